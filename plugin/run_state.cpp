@@ -1,0 +1,8 @@
+#include "plugin/run_state.h"
+
+namespace bk {
+
+std::string WorkDir;
+bool StopRequested = false;
+
+}  // namespace bk
