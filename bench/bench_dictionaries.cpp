@@ -20,7 +20,7 @@
 #include "contributors/contributor_list.h"
 #include "contributors/label_dictionary.h"
 #include "contributors/publisher_dictionary.h"
-#include "plugin/record.h"
+#include "record/record.h"
 
 namespace bk {
 namespace {

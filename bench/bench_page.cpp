@@ -19,8 +19,8 @@
 #include "bench/bench_support.h"
 #include "page/parse_product_page.h"
 #include "platform/files.h"
-#include "plugin/record.h"
-#include "plugin/run_state.h"
+#include "record/record.h"
+#include "record/run_state.h"
 
 namespace bk {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "plugin/result_line.h"
+#include "record/result_line.h"
 #include "text/find.h"
 #include "text/half_width_ascii.h"
 #include "text/replace.h"

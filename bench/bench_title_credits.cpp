@@ -12,7 +12,7 @@
 #include "bench/bench_support.h"
 #include "contributors/classify_credits.h"
 #include "contributors/contributor_list.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "title/split_title_volume.h"
 
 namespace bk {

@@ -6,7 +6,7 @@
 #include "contributors/dictionary_file.h"
 #include "contributors/dictionary_name.h"
 #include "contributors/dictionary_search.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
 #include "text/split_field.h"

@@ -4,7 +4,7 @@
 
 #include "contributors/dictionary_file.h"
 #include "contributors/dictionary_name.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "contributors/dictionary_file.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
 #include "text/substring.h"

@@ -17,7 +17,7 @@
 #include "contributors/label_dictionary.h"
 #include "contributors/publisher_dictionary.h"
 #include "fuzz/fuzz_support.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/find.h"
 #include "text/lines.h"
 

@@ -11,8 +11,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "page/parse_product_page.h"
-#include "plugin/record.h"
-#include "plugin/run_state.h"
+#include "record/record.h"
+#include "record/run_state.h"
 
 namespace {
 

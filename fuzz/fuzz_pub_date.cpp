@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "page/pub_date.h"
-#include "plugin/record.h"
+#include "record/record.h"
 
 namespace {
 

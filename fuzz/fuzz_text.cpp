@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "plugin/result_line.h"
+#include "record/result_line.h"
 #include "text/char_class.h"
 #include "text/extract.h"
 #include "text/find.h"

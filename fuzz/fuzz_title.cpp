@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/char_class.h"
 #include "title/split_title_volume.h"
 #include "title/volume_digits.h"

@@ -11,8 +11,8 @@
 
 #include "host/options.h"
 #include "platform/files.h"
-#include "plugin/describe_record.h"
-#include "plugin/result_line.h"
+#include "record/describe_record.h"
+#include "record/result_line.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 

@@ -9,7 +9,7 @@
 #include "host/download.h"
 #include "host/isbn.h"
 #include "host/options.h"
-#include "plugin/site.h"
+#include "record/site.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "inspect/page_record.h"
 #include "platform/files.h"
-#include "plugin/describe_record.h"
-#include "plugin/record.h"
-#include "plugin/result_line.h"
-#include "plugin/site.h"
+#include "record/describe_record.h"
+#include "record/record.h"
+#include "record/result_line.h"
+#include "record/site.h"
 #include "text/utf8.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "contributors/author_dictionary.h"
 #include "contributors/label_dictionary.h"
 #include "page/parse_product_page.h"
-#include "plugin/book_steps.h"
-#include "plugin/run_state.h"
+#include "book/book_steps.h"
+#include "record/run_state.h"
 
 namespace bk {
 namespace {

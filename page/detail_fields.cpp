@@ -2,7 +2,7 @@
 
 #include "page/cleaning.h"
 #include "page/pub_date.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
 #include "text/half_width_ascii.h"

@@ -1,7 +1,7 @@
 #include "page/personal_mode.h"
 
 #include "platform/files.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/replace.h"
 
 namespace bk {

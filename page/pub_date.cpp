@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/char_class.h"
 #include "text/find.h"
 #include "text/half_width_ascii.h"

@@ -1,7 +1,7 @@
 #include "page/title_block.h"
 
 #include "page/cleaning.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/char_class.h"
 #include "text/extract.h"
 #include "text/find.h"

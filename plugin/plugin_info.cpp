@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "plugin/site.h"
+#include "record/site.h"
 
 namespace bk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plugin/run_state.h"
+#include "record/run_state.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/char_class.h"
 #include "text/find.h"
 #include "text/half_width_ascii.h"

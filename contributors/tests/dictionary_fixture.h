@@ -10,7 +10,7 @@
 
 #include "contributors/author_dictionary.h"
 #include "contributors/label_dictionary.h"
-#include "plugin/record.h"
+#include "record/record.h"
 #include "testsupport/temp_dir.h"
 
 namespace bk::test {

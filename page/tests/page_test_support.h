@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "page/page_text.h"
-#include "plugin/record.h"
-#include "plugin/run_state.h"
+#include "record/record.h"
+#include "record/run_state.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/unreadable_file.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "plugin/result_line.h"
+#include "record/result_line.h"
 #include "plugin/wait_window.h"
 #include "text/lines.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "e2e_harness.h"
-#include "plugin/record.h"
-#include "plugin/result_line.h"
+#include "record/record.h"
+#include "record/result_line.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
 

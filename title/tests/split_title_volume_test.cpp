@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "plugin/record.h"
+#include "record/record.h"
 #include "testsupport/sjis.h"
 
 namespace bk {

@@ -1,9 +1,9 @@
-#include "plugin/line_rules.h"
+#include "record/line_rules.h"
 
 #include <string>
 #include <string_view>
 
-#include "plugin/record.h"
+#include "record/record.h"
 #include "text/char_class.h"
 
 namespace bk {

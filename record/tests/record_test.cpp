@@ -1,4 +1,4 @@
-#include "plugin/record.h"
+#include "record/record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/describe_record.h"
+#include "record/describe_record.h"
 
 #include <cstdio>
 

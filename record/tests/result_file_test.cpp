@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "plugin/result_line.h"
+#include "record/result_line.h"
 #include "testsupport/temp_dir.h"
 
 namespace bk {

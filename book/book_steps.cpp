@@ -1,10 +1,10 @@
-#include "plugin/book_steps.h"
+#include "book/book_steps.h"
 
 #include "contributors/author_dictionary.h"
 #include "contributors/label_dictionary.h"
 #include "contributors/publisher_dictionary.h"
-#include "plugin/record.h"
-#include "plugin/run_state.h"
+#include "record/record.h"
+#include "record/run_state.h"
 #include "title/volume_digits.h"
 
 namespace bk {

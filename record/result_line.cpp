@@ -1,4 +1,4 @@
-#include "plugin/result_line.h"
+#include "record/result_line.h"
 
 #include <algorithm>
 

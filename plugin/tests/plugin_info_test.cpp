@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "plugin/site.h"
+#include "record/site.h"
 #include "testsupport/sjis.h"
 
 namespace bk {

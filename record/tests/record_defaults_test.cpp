@@ -1,10 +1,10 @@
-#include "plugin/record_defaults.h"
+#include "record/record_defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "plugin/record.h"
+#include "record/record.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
 

@@ -1,8 +1,8 @@
-#include "plugin/line_rules.h"
+#include "record/line_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "plugin/record.h"
+#include "record/record.h"
 
 namespace bk {
 namespace {

@@ -1,7 +1,7 @@
-#include "plugin/record_defaults.h"
+#include "record/record_defaults.h"
 
 #include "platform/locale.h"
-#include "plugin/record.h"
+#include "record/record.h"
 
 namespace bk {
 namespace {

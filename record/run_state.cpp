@@ -1,4 +1,4 @@
-#include "plugin/run_state.h"
+#include "record/run_state.h"
 
 namespace bk {
 

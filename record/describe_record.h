@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plugin/record.h"
+#include "record/record.h"
 
 namespace bk {
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Checks that every #include points down the layers, and that only the
+Windows boundary includes <windows.h>.
+
+Layers, from the bottom: platform, text, record, then title and contributors
+(side by side, neither includes the other), page, book (the host-free book
+steps), and on top plugin and the tools (inspect, check-data). The stand-in
+host may use platform, text and record only. A folder's tests/ may also use
+testsupport/, and the plug-in's end-to-end tests the stand-in host.
+
+Prints each offending file:line and exits 1; exits 0 when all is in order.
+"""
+import os
+import re
+import sys
+
+RANK = {'platform': 0, 'text': 1, 'record': 2, 'title': 3, 'contributors': 3,
+        'page': 4, 'book': 5, 'plugin': 6, 'inspect': 6, 'check-data': 6}
+HOST_MAY_USE = {'platform', 'text', 'record', 'host'}
+# Not product layers: they may use every layer.
+TOOLING = {'bench', 'fuzz', 'testsupport'}
+WINDOWS_ALLOWED = {'platform', 'plugin', 'host', 'testsupport'}
+SOURCE = re.compile(r'\.(c|cc|cpp|h|hpp|in|inc)$')
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+
+
+def allowed(src_dir, in_tests, target):
+    if src_dir in TOOLING:
+        return True
+    if in_tests and target == 'testsupport':
+        return True
+    if src_dir == 'plugin' and in_tests and target == 'host':
+        return True
+    if src_dir == 'host':
+        return target in HOST_MAY_USE
+    if target not in RANK or src_dir not in RANK:
+        return target == src_dir
+    if target == src_dir:
+        return True
+    return RANK[target] < RANK[src_dir]
+
+
+def windows_allowed(src_dir, rel):
+    name = os.path.basename(rel)
+    return src_dir in WINDOWS_ALLOWED or name.endswith('_win32.cpp')
+
+
+def check(root):
+    problems = []
+    for top in sorted(os.listdir(root)):
+        path = os.path.join(root, top)
+        if top.startswith('.') or top == 'build' or not os.path.isdir(path):
+            continue
+        for dirpath, dirnames, filenames in os.walk(path):
+            dirnames[:] = sorted(d for d in dirnames if d != 'corpus')
+            for name in sorted(filenames):
+                if not SOURCE.search(name):
+                    continue
+                full = os.path.join(dirpath, name)
+                rel = os.path.relpath(full, root)
+                in_tests = '/tests/' in '/' + rel
+                with open(full, encoding='latin-1') as f:
+                    for number, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        included = m.group(1)
+                        if included.lower() == 'windows.h':
+                            if not windows_allowed(top, rel):
+                                problems.append(f'{rel}:{number}: includes <windows.h> outside the Windows boundary')
+                            continue
+                        if '/' not in included:
+                            continue
+                        target = included.split('/', 1)[0]
+                        if not os.path.isdir(os.path.join(root, target)) and target not in RANK:
+                            continue  # a system or library header
+                        if not allowed(top, in_tests, target):
+                            problems.append(f'{rel}:{number}: {top}/ must not include "{included}" (it points up the layers)')
+    return problems
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    problems = check(os.path.abspath(root))
+    for p in problems:
+        print(p)
+    if problems:
+        print(f'{len(problems)} include(s) out of layer order')
+        return 1
+    print('layers: every include points down')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

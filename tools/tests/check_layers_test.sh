@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The layer check passes on the repository and fails, naming file and line,
+# on a small tree where an include points up or <windows.h> leaks out.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+python3 "$root/tools/check-layers.py" "$root"
+
+tree=$(mktemp -d); trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree"/{page,record,text,host,title,plugin}
+printf '#include "record/record.h"\n#include "plugin/record.h"\n' > "$tree/page/a.cpp"
+printf '#include "text/lines.h"\n\n#include <windows.h>\n' > "$tree/text/b.cpp"
+printf '#include "page/parse.h"\n' > "$tree/host/c.cpp"
+printf '#include "contributors/x.h"\n' > "$tree/title/d.cpp"
+printf '#include <windows.h>\n#include "page/p.h"\n' > "$tree/plugin/ok_win32.cpp"
+mkdir -p "$tree/contributors"
+set +e
+out=$(python3 "$root/tools/check-layers.py" "$tree"); status=$?
+set -e
+expect() { grep -qF "$1" <<<"$out" || { echo "missing: $1"; echo "$out"; exit 1; }; }
+[ "$status" -eq 1 ] || { echo "exit status $status, want 1"; exit 1; }
+expect 'page/a.cpp:2: page/ must not include "plugin/record.h"'
+expect 'text/b.cpp:3: includes <windows.h> outside the Windows boundary'
+expect 'host/c.cpp:1: host/ must not include "page/parse.h"'
+expect 'title/d.cpp:1: title/ must not include "contributors/x.h"'
+expect '4 include(s) out of layer order'
+echo "layer check: ok"
