@@ -10,6 +10,7 @@
 #endif
 
 #include "inspect/page_record.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "record/describe_record.h"
 #include "record/record.h"
@@ -87,12 +88,13 @@ int main(int argc, char** argv) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     return 0;
   }
-  std::fputs(bk::DescribeFields(bk::Book).c_str(), stdout);
+  using bk::platform::Stream;
+  using bk::platform::WriteUtf8;
+  WriteUtf8(Stream::kOut, bk::DescribeFields(bk::Book));
   if (!found) {
-    std::fputs("no item title on this page: the run writes no line for it\n", stdout);
+    WriteUtf8(Stream::kOut, "no item title on this page: the run writes no line for it\n");
     return 1;
   }
-  const std::string line = bk::ResultLine(bk::Book);
-  std::printf("result line:\n%s\n", bk::AnsiToUtf8(line).c_str());
+  WriteUtf8(Stream::kOut, "result line:\n" + bk::AnsiToUtf8(bk::ResultLine(bk::Book)) + "\n");
   return 0;
 }
