@@ -3,7 +3,19 @@
 # The prefix is BK_WINEPREFIX (CTest sets it to one inside the build tree),
 # else build/wineprefix of this repository. Without an X display a virtual
 # one is started, so dialogs and windows are real.
+#   wine-run.sh PROGRAM [ARGS...]
+#   wine-run.sh --check     exit 0 when this machine can run them, else 77
+# Exit status 77 (what CTest counts as skipped) when this machine cannot run
+# 32-bit Windows programs at all.
 set -euo pipefail
+
+# Wine's 32-bit loader is a 32-bit Linux program: a kernel built or booted
+# without 32-bit support refuses to start it ("Exec format error").
+if ! wine --version >/dev/null 2>&1; then
+  echo "wine-run.sh: this machine cannot run 32-bit Windows programs: its kernel does not execute 32-bit code, so Wine's 32-bit loader does not start. The Windows programs are built here; run them on a machine with 32-bit support." >&2
+  exit 77
+fi
+[ "${1:-}" = "--check" ] && exit 0
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="${BK_WINEPREFIX:-$repo/build/wineprefix}"
 export WINEARCH=win32 WINEDEBUG=-all

@@ -7,6 +7,7 @@ set -euo pipefail
 host_exe="$1" plugin="$2"
 export BK_WINEPREFIX="$3"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+"$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
 work="$(pwd)/screenshot"
 rm -rf "$work" wait-window.png && mkdir -p "$work"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
