@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -233,6 +234,16 @@ void PrintFigures() {
 }  // namespace bk
 
 int main(int argc, char** argv) {
+  // For profiling one page at a time: the pages as files, nothing timed.
+  if (argc == 3 && std::string_view(argv[1]) == "--write-pages") {
+    const bk::Pages& pages = bk::ThePages();
+    for (const std::string* page : {&pages.realistic, &pages.one_line, &pages.short_lines}) {
+      std::filesystem::copy_file(*page, std::filesystem::path(argv[2]) / std::filesystem::path(*page).filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove_all(pages.dir);
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   bk::PrintFigures();

@@ -34,7 +34,10 @@ std::size_t RarestByte(std::string_view marker) {
 }  // namespace
 
 MarkerCursor::MarkerCursor(const PageText& page, std::string_view marker)
-    : page_(page), marker_(marker), anchor_(RarestByte(marker)) {}
+    : page_(page),
+      marker_(marker),
+      anchor_(RarestByte(marker)),
+      rarest_(marker.empty() ? 0 : static_cast<unsigned char>(marker[anchor_])) {}
 
 std::size_t MarkerCursor::FindFrom(std::size_t from) const {
   const std::string_view bytes = page_.bytes();
@@ -61,10 +64,6 @@ bool MarkerCursor::OnLine(std::size_t j) {
     searched_ = true;
   }
   return next_ != std::string_view::npos && next_ + marker_.size() <= begin + line.size();
-}
-
-unsigned char MarkerCursor::rarest_byte() const {
-  return marker_.empty() ? 0 : static_cast<unsigned char>(marker_[anchor_]);
 }
 
 std::size_t MarkerCursor::NextStart() const {

@@ -21,7 +21,7 @@ class MarkerCursor {
   std::size_t NextStart() const;
   // The marker's least common byte (0 for an empty marker): a line without
   // it does not carry the marker.
-  unsigned char rarest_byte() const;
+  unsigned char rarest_byte() const { return rarest_; }
 
  private:
   // Offset of the first occurrence at or after `from` in the page's bytes;
@@ -31,6 +31,7 @@ class MarkerCursor {
   const PageText& page_;
   std::string_view marker_;
   std::size_t anchor_;           // index of the marker's least common byte
+  unsigned char rarest_;         // that byte; 0 for an empty marker
   std::size_t next_ = 0;         // offset of the next occurrence in the bytes
   bool searched_ = false;        // next_ is valid
 };

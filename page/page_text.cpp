@@ -76,13 +76,25 @@ void DecodeEntities(std::string_view line, unsigned found, std::string& t) {
 PageText::PageText(std::string bytes) : bytes_(std::move(bytes)), lines_(SplitLines(bytes_)) {
   rewritten_.assign(lines_.size(), false);
   std::string decoded;
-  for (std::size_t j = 0; j < lines_.size(); ++j) {
-    // Most lines hold no entity and need no copy and no pass at all.
+  // Only a line with an '&' can hold an entity, so the lines are visited
+  // from one search for '&' through the page: most need no look at all.
+  const std::string_view all(bytes_);
+  std::size_t j = 0;
+  for (std::size_t at = all.find('&'); at != std::string_view::npos && j < lines_.size();) {
+    const std::size_t begin = static_cast<std::size_t>(lines_[j].data() - all.data());
+    const std::size_t end = begin + lines_[j].size();
+    if (end <= at) {
+      ++j;
+      continue;
+    }
     const unsigned found = EntitiesIn(lines_[j]);
-    if (found == 0) continue;
-    DecodeEntities(lines_[j], found, decoded);
-    lines_[j] = copies_.emplace_back(decoded);
-    rewritten_[j] = true;
+    if (found != 0) {
+      DecodeEntities(lines_[j], found, decoded);
+      lines_[j] = copies_.emplace_back(decoded);
+      rewritten_[j] = true;
+    }
+    at = all.find('&', end);
+    ++j;
   }
 }
 

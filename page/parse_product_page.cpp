@@ -108,6 +108,13 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
       MarkerCursor(page, "\x83R\x83\x81\x83\x93\x83g"),            // コメント
       MarkerCursor(page, "og:description"),
   };
+  // A rewritten line is searched for each marker on its own; one without
+  // any marker's rarest byte carries none and needs no search at all.
+  std::array<bool, 256> rarest{};
+  for (const MarkerCursor& cursor : cursors) rarest[cursor.rarest_byte()] = true;
+  const auto may_carry_marker = [&](std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [&](char c) { return rarest[static_cast<unsigned char>(c)]; });
+  };
   TitleBlockState state;
   const std::size_t n = page.lines().size();
   // No marker starts before this offset: a line of the original bytes that
@@ -117,7 +124,7 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
   for (std::size_t j = 0; j + kUnscannedTail < n; ++j) {
     if (StopRequested) break;
     const bool rewritten = page.rewritten(j);
-    if (!rewritten && LineEnd(page, j) <= quiet_until) continue;
+    if (rewritten ? !may_carry_marker(page.lines()[j]) : LineEnd(page, j) <= quiet_until) continue;
     ScanLine(page, j, cursors, options, image_prefix, state, contributors);
     if (rewritten) continue;
     quiet_until = std::string_view::npos;

@@ -1,6 +1,7 @@
 #include "text/lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace bk {
@@ -12,9 +13,27 @@ std::size_t NextOf(std::string_view text, char c, std::size_t from) {
   return hit == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-// Lines up to this long are looked through byte by byte: cheaper than a
-// library call for each of the two break characters.
+// Lines up to this long are looked through here, eight bytes at a time:
+// cheaper than a library call for each of the two break characters.
 constexpr std::size_t kShortLine = 32;
+
+// Whether any of the eight bytes is below 14, the range that holds CR and LF
+// (exact for "any"; which byte it was is found byte by byte).
+bool AnyByteBelow14(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  return ((w - kOnes * 14) & ~w & (kOnes * 0x80)) != 0;
+}
+
+// Index of the first CR or LF in [start, limit), or limit.
+std::size_t BreakBefore(std::string_view text, std::size_t start, std::size_t limit) {
+  std::size_t end = start;
+  for (std::uint64_t w; end + 8 <= limit; end += 8) {
+    std::memcpy(&w, text.data() + end, 8);
+    if (AnyByteBelow14(w)) break;
+  }
+  while (end < limit && text[end] != '\r' && text[end] != '\n') ++end;
+  return end;
+}
 
 }  // namespace
 
@@ -28,8 +47,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   bool searched = false;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t short_end = std::min(text.size(), start + kShortLine);
-    std::size_t end = start;
-    while (end < short_end && text[end] != '\r' && text[end] != '\n') ++end;
+    std::size_t end = BreakBefore(text, start, short_end);
     if (end == short_end && end < text.size()) {
       if (!searched || cr < start) cr = NextOf(text, '\r', end);
       if (!searched || lf < start) lf = NextOf(text, '\n', end);

@@ -86,9 +86,10 @@ TEST(SplitLines, Breaks) {
   }
 }
 
-// SplitLines looks through short lines byte by byte and jumps with memchr
-// beyond them; over random texts with breaks dense and sparse (lines short
-// and long, CR and LF far apart) it must split exactly as a walk over every
+// SplitLines looks through short lines eight bytes at a time and jumps with
+// memchr beyond them; over random texts with breaks dense and sparse (lines
+// short and long, CR and LF far apart, and the bytes just below and above
+// the breaks and 0x80 above them) it must split exactly as a walk over every
 // byte does.
 TEST(SplitLines, SameAsByteWalkOnRandomTexts) {
   const auto by_walk = [](std::string_view text) {
@@ -104,7 +105,7 @@ TEST(SplitLines, SameAsByteWalkOnRandomTexts) {
     return lines;
   };
   std::mt19937 rng(7);
-  const char alphabet[] = {'a', '\r', '\n', '\0', '\x8D'};
+  const char alphabet[] = {'a', '\r', '\n', '\0', '\x8D', '\x8A', '\t', '\x0C', '\x0E', '\xFF'};
   for (int round = 0; round < 20000; ++round) {
     std::string text(rng() % 200, 'a');
     const unsigned density = 1 + rng() % 80;  // one byte in `density` is drawn from the alphabet
