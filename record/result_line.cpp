@@ -7,9 +7,17 @@
 namespace bk {
 namespace {
 
-// CR LF becomes "$$", '"' the full-width closing quote and ',' the
-// full-width comma. The bytes are matched one by one, not per character: in
-// valid text none of them can be a trail byte, so that is the same thing,
+// Position of the first byte at or after i that is not a NUL.
+std::size_t SkipNuls(std::string_view value, std::size_t i) {
+  while (i < value.size() && value[i] == '\0') ++i;
+  return i;
+}
+
+// Every NUL is dropped: the host reads the file as text and would stop at
+// it, losing every later book. A NUL is never a trail byte, so no character
+// changes. Then CR LF becomes "$$", '"' the full-width closing quote and ','
+// the full-width comma. The bytes are matched one by one, not per character:
+// in valid text none of them can be a trail byte, so that is the same thing,
 // and after a stray lead byte it still keeps every separator and line break
 // out of the value, so the line keeps its 68 columns.
 std::string Escape(std::string_view value) {
@@ -17,9 +25,11 @@ std::string Escape(std::string_view value) {
   out.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
-    if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
+    if (c == '\0') continue;
+    if (const std::size_t next = SkipNuls(value, i + 1);
+        c == '\r' && next < value.size() && value[next] == '\n') {
       out += "$$";
-      ++i;
+      i = next;
     } else if (c == '"') {
       out += "\x81\x68";
     } else if (c == ',') {

@@ -279,6 +279,40 @@ TEST(LookupRun, SampleBooksGiveTheirResultLines) {
   }
 }
 
+// NUL bytes in the meta description and in the description body: the host
+// would stop reading the result file at the first one and lose the books
+// after it. The line is the one of the page without them.
+TEST(LookupRun, NulBytesOnAPageNeverReachTheResultFile) {
+  Sandbox box(TestName());
+  const std::string clean =
+      ReadFileBytes(WindowsPath(std::string(BK_SOURCE_DIR) + "/sample-site/" + kBookA + ".html"));
+  std::string page = clean;
+  for (const std::string marker : {"og:description\" content=\"", "<p>\r\n"}) {
+    const std::size_t at = page.find(marker);
+    ASSERT_NE(at, std::string::npos) << marker;
+    page.insert(at + marker.size() + 6, std::string("\0\0", 2));  // after three characters
+    page.insert(at + marker.size(), std::string("\0", 1));
+  }
+  const std::string with_nuls = "9784101092058";
+  test::WriteFileBytes(box.pages_dir + "\\" + with_nuls + ".html", page);
+  box.AddSamplePage(kBookA);
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir}, {with_nuls, kBookA});
+  const std::string bytes = ReadFileBytes(box.result_path());
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+  const std::vector<std::string> lines = ResultLines(box.result_path());
+  ASSERT_EQ(lines.size(), 2u);
+  TBase nul_book = ParseResultLine(lines[0]);
+  TBase clean_book = ParseResultLine(lines[1]);
+  EXPECT_EQ(nul_book[field::Isbn], with_nuls);
+  for (TBase* book : {&nul_book, &clean_book}) {
+    (*book)[field::Isbn].clear();
+    (*book)[field::PageUrl].clear();
+  }
+  EXPECT_FALSE(clean_book[field::Description].empty());
+  EXPECT_EQ(nul_book.fields, clean_book.fields);
+  EXPECT_EQ(SplitResultLine(lines[0]).size(), static_cast<std::size_t>(kColumnCount));
+}
+
 TEST(LookupRun, CodeLinesCarryClassificationAndPrice) {
   Sandbox box(TestName());
   box.AddSamplePage(kBookA);

@@ -91,6 +91,13 @@ std::vector<EscapeCase> EscapeCases() {
       {"\x83,", "\x83\x81\x43"},
       {"\x83\"", "\x83\x81\x68"},
       {"\x83\r\n", "\x83$$"},
+      // A NUL would end the host's reading of the file: every one is dropped,
+      // also where it splits a CR LF or stands beside a blank.
+      {std::string("a\0b\0", 4), "ab"},
+      {std::string("\0", 1), ""},
+      {std::string("\r\0\n", 3), "$$"},
+      {std::string("\0 x", 3), "\" x\""},
+      {std::string("\x83\0,", 3), "\x83\x81\x43"},
   };
 }
 
@@ -103,6 +110,22 @@ TEST(ResultLine, EscapesAndQuotesValues) {
     const std::string expected = std::string(36, ',') + c.written + std::string(31, ',');
     EXPECT_EQ(line, expected);
   }
+}
+
+TEST(ResultLine, NulsInEveryFieldLeaveTheOtherBytesAndColumns) {
+  TBase with_nuls, without;
+  for (int i = 0; i < field::kCount; ++i) {
+    with_nuls[i] = std::string("\0v", 2) + std::to_string(i) + std::string("\0", 1);
+    without[i] = "v" + std::to_string(i);
+  }
+  // The half-width mapping of the readings ends a text at its first NUL.
+  for (int i : {field::TitleReading, field::Author1Reading, field::Author2Reading}) {
+    with_nuls[i] = without[i] + std::string("\0x", 2);
+  }
+  const std::string line = ResultLine(with_nuls);
+  EXPECT_EQ(line.find('\0'), std::string::npos);
+  EXPECT_EQ(line, ResultLine(without));
+  EXPECT_EQ(Columns(line).size(), 68u);
 }
 
 TEST(ResultLine, ReadingsBecomeHalfWidthInTheRecord) {
