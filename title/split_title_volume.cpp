@@ -161,15 +161,20 @@ bool IsAsciiLetterOrDigit(char c) {
   return IsAsciiDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
 }
 
+// What may stand between a Latin marker and its digits. None of these bytes
+// can be a trail byte.
+bool IsMarkerSeparator(char c) { return c == '.' || c == '-' || c == ':' || c == '#'; }
+
 // "VOL" or "NO" (any case) as a word of its own right before the digits that
-// end the title, a "." between them allowed: 'Web入門 vol.3', 'No.5', 'VOL3'.
-// The letters "NO" inside a word ('Piano Lesson3', 'NOTE2') are no marker, and
-// the title keeps its own letters, case and punctuation.
+// end the title, one separator out of ". - : #" between them allowed:
+// 'Web入門 vol.3', 'No.5', 'VOL-3', 'No:5', 'Vol#2', 'VOL3'. The letters "NO"
+// inside a word ('Piano Lesson3', 'NOTE2') are no marker, and the title keeps
+// its own letters, case and punctuation.
 bool TakeLatinMarker(Split& s) {
   if (s.title.empty() || !IsAsciiDigit(s.title.back())) return false;
   std::string digits = TrailingDigits(s.title);
   std::string_view before = std::string_view(s.title).substr(0, s.title.size() - digits.size());
-  if (!before.empty() && before.back() == '.') before.remove_suffix(1);
+  if (!before.empty() && IsMarkerSeparator(before.back())) before.remove_suffix(1);
   for (std::string_view marker : {"VOL", "NO"}) {
     if (before.size() < marker.size()) continue;
     const std::size_t at = before.size() - marker.size();

@@ -52,6 +52,14 @@ const TitleCase kCases[] = {
     {"Web入門　ｖｏｌ．３", "", "Web入門", "3", ""},
     {"星の旅 VOL3", "", "星の旅", "3", ""},
     {"No.12", "", "", "12", ""},
+    // One separator out of . - : # between the marker and the digits.
+    {"星の旅 VOL-3", "", "星の旅", "3", ""},
+    {"ガイド No:5", "", "ガイド", "5", ""},
+    {"Guide Vol#2", "", "Guide", "2", ""},
+    {"Ｇｕｉｄｅ　ＶＯＬ:２", "", "Guide", "2", ""},
+    {"Guide Vol-#2", "", "Guide Vol-#2", "", ""},  // two separators
+    {"Guide Vol/2", "", "Guide Vol/2", "", ""},
+    {"Piano-3", "", "Piano-3", "", ""},
     {"アNO3", "", "ア", "3", ""},  // ア ends in the byte of "A": still a word start
     {"Piano Lesson3", "", "Piano Lesson3", "", ""},
     {"NOTE2", "", "NOTE2", "", ""},
