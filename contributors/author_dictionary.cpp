@@ -10,6 +10,7 @@
 #include "text/extract.h"
 #include "text/find.h"
 #include "text/split_field.h"
+#include "text/suffix_automaton.h"
 #include "text/substring.h"
 
 namespace bk {
@@ -65,22 +66,51 @@ void LookUp(std::vector<Credit>& credits) {
   }
 }
 
+// The placed text, Author1 + CR LF + Author2 + CR LF + OtherContributors,
+// indexed for the duplicate check: searching the whole text once per credit
+// would make a page of many credits cost quadratic time. Another contributor
+// extends the text at its end, and the index with it; a new Author1 or
+// Author2 changes the text before its end, and the index is built again;
+// both are filled before any other contributor is collected, so that stays
+// cheap.
+class PlacedText {
+ public:
+  PlacedText() { Rebuild(); }
+  bool Contains(std::string_view name) const { return index_.Contains(name); }
+  void Rebuild() {
+    index_.Clear();
+    for (std::string_view part : {std::string_view(Book[field::Author1]), kCrLf,
+                                  std::string_view(Book[field::Author2]), kCrLf,
+                                  std::string_view(Book[field::OtherContributors])}) {
+      index_.Append(part);
+    }
+  }
+  void Append(std::string_view bytes) { index_.Append(bytes); }
+
+ private:
+  SuffixAutomaton index_;
+};
+
+// A name that occurs anywhere in the placed text (also as part of a longer
+// name) is skipped.
 void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect_others,
-           std::string_view prefix) {
-  const std::string placed = Book[field::Author1] + std::string(kCrLf) + Book[field::Author2] +
-                             std::string(kCrLf) + Book[field::OtherContributors];
-  if (Contains(placed, credit.name)) return;
+           std::string_view prefix, PlacedText& placed) {
+  if (placed.Contains(credit.name)) return;
   const std::string& reading =
       credit.dictionary_reading.empty() ? credit.bracket_reading : credit.dictionary_reading;
   if (fill_first && Book[field::Author1].empty()) {
     Book[field::Author1] = credit.name;
     Book[field::Author1Reading] = reading;
     Book[field::Author1Extra] = credit.extra;
+    if (!credit.name.empty()) placed.Rebuild();
   } else if (fill_second && Book[field::Author2].empty()) {
     Book[field::Author2] = credit.name;
     Book[field::Author2Reading] = reading;
+    if (!credit.name.empty()) placed.Rebuild();
   } else if (collect_others) {
-    Book[field::OtherContributors] += std::string(kCrLf) + std::string(prefix) + credit.name;
+    const std::string line = std::string(kCrLf) + std::string(prefix) + credit.name;
+    Book[field::OtherContributors] += line;
+    placed.Append(line);
   }
 }
 
@@ -98,8 +128,9 @@ void AssignContributors(const ContributorList& list, bool fill_first, bool fill_
   credits.reserve(list.entries().size());
   for (const std::string& entry : list.entries()) credits.push_back(ReadCredit(entry));
   if (AuthorDictionary.has_lines()) LookUp(credits);
+  PlacedText placed;
   for (const Credit& credit : credits) {
-    Place(credit, fill_first, fill_second, collect_others, prefix);
+    Place(credit, fill_first, fill_second, collect_others, prefix, placed);
   }
   Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
 }

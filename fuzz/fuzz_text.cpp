@@ -17,6 +17,7 @@
 #include "text/split_field.h"
 #include "text/strip_tags.h"
 #include "text/substring.h"
+#include "text/suffix_automaton.h"
 #include "text/width.h"
 
 namespace {
@@ -33,6 +34,11 @@ void Searches(const std::string& needle, const std::string& text) {
   const std::size_t last = bk::FindLastOf(needle, text);
   Check(last == 0 || needle.find(text[last - 1]) != std::string::npos);
   Check(!bk::Contains(text, needle) || bytes > 0);
+  // The index of a text grown in two appends answers as the plain search.
+  bk::SuffixAutomaton index;
+  index.Append(std::string_view(text).substr(0, text.size() / 3));
+  index.Append(std::string_view(text).substr(text.size() / 3));
+  Check(index.Contains(needle) == (bytes > 0));
 }
 
 void Replacements(const std::string& text, const std::string& pattern, const std::string& with) {
@@ -94,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(commas == 67);
   Check(quotes % 2 == 0);
   Check(line.find("\r\n") == std::string::npos);
+  Check(line.find('\0') == std::string::npos);
   return 0;
 }

@@ -2,12 +2,13 @@
 # Builds the benchmarks (native, optimised) and prints their figures: time per
 # byte at each input size with the largest/smallest ratio (must stay below 2),
 # the dictionary reload against a plain read of the same bytes (below 3), and
-# the page parse against one memchr pass.
+# the page parse against one memchr pass, and the contributor placement's time
+# per credit at 40,000 against 1,000 credits (below 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-benches=(bench_text bench_platform bench_title_credits bench_dictionaries bench_page)
+benches=(bench_text bench_platform bench_title_credits bench_dictionaries bench_page bench_placement)
 cmake --build build/bench -j"$(nproc)" --target "${benches[@]}" >/dev/null
 status=0
 for b in bench_text bench_platform bench_title_credits; do
@@ -19,4 +20,6 @@ for b in bench_dictionaries bench_page; do
   echo "== $b"
   build/bench/bench/$b 2>/dev/null | tail -n 12
 done
+echo "== bench_placement"
+build/bench/bench/bench_placement 2>/dev/null | tail -n 5 || status=1
 exit $status

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "contributors/contributor_list.h"
 #include "contributors/tests/dictionary_fixture.h"
 #include "testsupport/sjis.h"
+#include "text/find.h"
+#include "text/substring.h"
 
 namespace bk {
 namespace {
@@ -174,6 +177,65 @@ TEST_F(AssignContributorsTest, EveryLoadReadsTheFileAgain) {
   list.Add("1A");
   AssignContributors(list, true, true, true, "");
   EXPECT_EQ(Book[field::Author1], "A");
+}
+
+// The placement as plain steps: the placed text joined anew and searched
+// byte by byte for every credit. Names hold no bracket and no dictionary is
+// loaded, so a name is its entry without the role code. Returns how many
+// names were skipped.
+int PlaceByPlainSearch(const ContributorList& list, bool fill_first, bool fill_second,
+                        bool collect_others, const std::string& prefix) {
+  int skipped = 0;
+  for (const std::string& entry : list.entries()) {
+    const std::string name = entry.substr(1);
+    const std::string placed = Book[field::Author1] + "\r\n" + Book[field::Author2] + "\r\n" +
+                               Book[field::OtherContributors];
+    if (FindBytes(name, placed) > 0) {
+      ++skipped;
+      continue;
+    }
+    if (fill_first && Book[field::Author1].empty()) {
+      Book[field::Author1] = name;
+    } else if (fill_second && Book[field::Author2].empty()) {
+      Book[field::Author2] = name;
+    } else if (collect_others) {
+      Book[field::OtherContributors] += "\r\n" + prefix + name;
+    }
+  }
+  Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
+  return skipped;
+}
+
+// Random credit lists whose names are built from few overlapping pieces, so
+// that names are often parts of one another and of the joins between placed
+// names (CR LF, the prefix), with lone lead bytes, trail bytes equal to ASCII
+// and NUL among them.
+TEST_F(AssignContributorsTest, SkipsTheNamesThePlainSearchFindsInThePlacedText) {
+  const std::string pieces[] = {"A", "B", "AB", "BA", "\r", "\n", "\r\n", "\x83",
+                                "\x83|", "|", std::string(1, '\0'), "\x82\xa0", " "};
+  std::mt19937 random(5);
+  const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const auto word = [&](std::size_t most) {
+    std::string w;
+    for (std::size_t k = below(most + 1); k > 0; --k) w += pieces[below(std::size(pieces))];
+    return w;
+  };
+  ASSERT_FALSE(LoadAuthorDictionary(work_dir_));
+  int skipped = 0;
+  for (int round = 0; round < 300; ++round) {
+    ContributorList list;
+    for (std::size_t n = below(30); n > 0; --n) list.Add(std::to_string(1 + below(9)) + word(4));
+    const bool fill_first = below(4) != 0, fill_second = below(4) != 0, collect_others = below(4) != 0;
+    const std::string prefix = below(2) == 0 ? "" : word(2);
+
+    Book.Clear();
+    skipped += PlaceByPlainSearch(list, fill_first, fill_second, collect_others, prefix);
+    const TBase expected = Book;
+    Book.Clear();
+    AssignContributors(list, fill_first, fill_second, collect_others, prefix);
+    ASSERT_EQ(Book.fields, expected.fields) << "round " << round;
+  }
+  EXPECT_GT(skipped, 300) << "the lists should often hold names found in the placed text";
 }
 
 }  // namespace

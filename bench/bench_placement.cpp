@@ -1,0 +1,154 @@
+// Contributor placement must stay linear in the number of credits: the time
+// per credit at 40,000 credits against 1,000 credits (limit 2), and the whole
+// parse of a page whose author line credits 40,000 distinct people. The
+// figures are printed after the benchmarks; the exit status is 1 when the
+// ratio reaches its limit.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "bench/bench_support.h"
+#include "contributors/author_dictionary.h"
+#include "contributors/contributor_list.h"
+#include "page/parse_product_page.h"
+#include "record/record.h"
+#include "record/run_state.h"
+
+namespace bk {
+namespace {
+
+using bench::Median;
+
+constexpr std::size_t kFew = 1000;
+constexpr std::size_t kMany = 40000;
+
+// Distinct names of 36 bytes that are no part of one another: a kanji name
+// and a six-digit number in full-width digits.
+std::string PersonName(std::size_t i) {
+  std::string name = "\x8eR\x93" "c\x91\xbe\x98Y\x89\xd4\x8eq";  // 山田太郎花子
+  std::string digits = std::to_string(1000000 + i).substr(1);
+  for (char d : digits) name.append("\x82").push_back(static_cast<char>(0x4F + (d - '0')));  // ０-９
+  return name.append("\x90\xe6\x90\xb6\x8d\xec\x95i\x8fW\x90\xac");  // 先生作品集成
+}
+
+ContributorList Credits(std::size_t count) {
+  ContributorList list;
+  for (std::size_t i = 0; i < count; ++i) list.Add("1" + PersonName(i));
+  return list;
+}
+
+void Place(const ContributorList& list) {
+  Book.Clear();
+  AssignContributors(list, true, true, true, "");
+  benchmark::DoNotOptimize(Book[field::OtherContributors].data());
+}
+
+void BM_AssignContributors(benchmark::State& state) {
+  const ContributorList list = Credits(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) Place(list);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AssignContributors)->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMillisecond);
+
+// A page whose one author line credits `count` people ("name／著", separated
+// by ideographic spaces), with its title block.
+std::string PageOfCredits(std::size_t count) {
+  std::string page = "<html>\r\n<p class=\"itemTitle\">\x90\xaf\x82\xcc\x97\xb7</p>\r\n";  // 星の旅
+  page += "<div>\r\n<ul class=\"AuthorsName\">\r\n<li>\r\n";
+  for (std::size_t i = 0; i < count; ++i) {
+    page.append(PersonName(i)).append("\x81^\x92\x98\x81@");  // ／著　
+  }
+  page += "\r\n</ul>\r\n";
+  for (int i = 0; i < 6; ++i) page += "<div></div>\r\n";
+  return page;
+}
+
+// The process's processor time: the machine may be shared, and waiting for
+// a processor is no cost of the placement.
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The time per credit of both sizes, as medians of rounds that time both in
+// turn, so that other load on the machine weighs on both alike. Memory is
+// kept by the allocator between placements (main), so the large placement,
+// like the small one, runs on memory already mapped: the ratio then shows how
+// the work grows, not what the system charges for handing out fresh pages,
+// which the first placement of the process shows (first_ms).
+bool PrintPlacementRatio(double first_ms) {
+  const ContributorList few = Credits(kFew);
+  const ContributorList many = Credits(kMany);
+  std::vector<double> few_ms;
+  std::vector<double> many_ms;
+  for (int round = 0; round < 15; ++round) {
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < 40; ++i) Place(few);
+    const double between = CpuMilliseconds();
+    Place(many);
+    const double end = CpuMilliseconds();
+    few_ms.push_back((between - start) / 40);
+    many_ms.push_back(end - between);
+  }
+  const double few_us = 1000 * Median(few_ms) / kFew;
+  const double many_us = 1000 * Median(many_ms) / kMany;
+  const double ratio = many_us / few_us;
+  std::printf("placement, processor time per credit, medians of 15 rounds: %zu credits %.3f us, "
+              "%zu credits %.3f us, ratio %.2f (limit 2)%s\n",
+              kFew, few_us, kMany, many_us, ratio, ratio >= 2 ? "  TOO HIGH" : "");
+  std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n", kMany,
+              first_ms, 1000 * first_ms / kMany);
+  return ratio < 2;
+}
+
+// The first placement of the process.
+double FirstPlacementMilliseconds() {
+  const ContributorList many = Credits(kMany);
+  const double start = CpuMilliseconds();
+  Place(many);
+  return CpuMilliseconds() - start;
+}
+
+// The whole parse of the page whose author line credits kMany people.
+void PrintPageTime() {
+  const std::filesystem::path dir = bench::MakeFolder("bk_bench_placement");
+  const std::string page = PageOfCredits(kMany);
+  const std::string path = bench::WriteFile(dir / "Temp.html", page);
+  WorkDir = dir.string() + "/";
+  std::vector<double> parse_ms;
+  std::size_t placed = 0;
+  for (int round = 0; round < 5; ++round) {
+    Book.Clear();
+    const double start = CpuMilliseconds();
+    ParseProductPage(path, "https://img.example/");
+    parse_ms.push_back(CpuMilliseconds() - start);
+    placed = Book[field::OtherContributors].size();
+  }
+  std::printf("page of %zu bytes crediting %zu people (other contributors %zu bytes): whole parse "
+              "%.1f ms processor time, median of 5 (first %.1f ms)\n",
+              page.size(), kMany, placed, Median(parse_ms), parse_ms[0]);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace bk
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Freed memory stays with the allocator instead of going back to the system.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+  const double first_ms = bk::FirstPlacementMilliseconds();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  const bool linear = bk::PrintPlacementRatio(first_ms);
+  bk::PrintPageTime();
+  benchmark::Shutdown();
+  return linear ? 0 : 1;
+}
