@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plugin/product.h"
 #include "record/site.h"
 
 namespace bk {
@@ -11,8 +12,8 @@ PluginInfo GetPluginInfo() {
   return PluginInfo{
       "DownlaodFunc",
       std::string("ISBN\x8c\x9f\x8d\xf5 ") + site::kDomain,  // ISBN検索
-      "Book lookup plug-in - written by the booklookup developers",
-      "1.2.3",
+      std::string("Book lookup plug-in - written by ") + product::kAuthors,
+      product::kVersion,
       "3",
   };
 }
