@@ -263,6 +263,13 @@ TEST(LookupRun, SampleBooksGiveTheirResultLines) {
        ",,,,購入,1000,0,,0,2021,04,01,,,,,,,,96,"
        "夜空の見つけ方を、季節ごとにやさしく案内する入門書。”," +
            cover + "9784991234804.jpg" + read_state_to_end},
+      // A page without a publisher; the translator's credit keeps its role,
+      // and the space in it has the value quoted.
+      {"9784991234910",
+       "9784991234910,風の通り道,,,,マリー・ローズ,,\"川村ニナ [翻訳]\",,,,,,,,19," + page + "9784991234910"
+       ",,,,購入,1320,0,,0,2020,10,,,,,,,,,208,"
+       "風を追いかけて旅する少女と、道ばたで出会う人びとの七つの話。”$$海辺の町から山あいの村まで、風の吹くほうへ歩いた一年の記録。," +
+           cover + "9784991234910.jpg" + read_state_to_end},
   };
   Sandbox box(TestName());
   const std::string site = WindowsPath(std::string(BK_SOURCE_DIR) + "/sample-site");
