@@ -1,0 +1,47 @@
+# The release package, booklookup-<version>-win32.zip (./package.sh): the
+# plug-in DLL, the page inspector, the Japanese guide as readme.txt and one
+# sample of each file the plug-in reads.
+
+# readme.txt: docs/guide.ja.md as Notepad reads it, UTF-8 with a byte-order
+# mark and CR LF line ends.
+set(bk_readme ${CMAKE_BINARY_DIR}/readme.txt)
+add_custom_command(OUTPUT ${bk_readme}
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/docs/guide.ja.md -DOUT=${bk_readme}
+          -P ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide.ja.md ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
+  VERBATIM)
+
+# Everything the package holds that the build makes; ./package.sh builds this
+# target, then runs CPack.
+set(bk_package_programs bk_plugin inspect-page)
+if(TARGET check-data)
+  list(APPEND bk_package_programs check-data)
+endif()
+add_custom_target(bk_package_files ALL DEPENDS ${bk_readme})
+add_dependencies(bk_package_files ${bk_package_programs})
+
+foreach(program ${bk_package_programs})
+  install(FILES $<TARGET_FILE:${program}> DESTINATION .)
+endforeach()
+install(FILES ${bk_readme} DESTINATION .)
+# Code page 932 with CR LF, as the plug-in and the host read them.
+install(FILES samples/AuthDB.dat samples/PubDB.dat samples/LabelsDB.dat samples/pelto.dat samples/Setting.ini
+        DESTINATION samples)
+if(EXISTS ${CMAKE_SOURCE_DIR}/LICENSE)
+  install(FILES LICENSE DESTINATION .)
+endif()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
+# The files at the top of the zip, as the guide names them.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+include(CPack)
+
+# The package unpacked into an empty folder and used from there under Wine.
+add_test(NAME bk_package
+         COMMAND ${CMAKE_SOURCE_DIR}/tools/tests/package_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+                 $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix)
+set_tests_properties(bk_package PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300)

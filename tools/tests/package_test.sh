@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The release package as a user gets it: CPack makes the zip, which is
+# unpacked into an empty folder; the stand-in host, copied in beside the
+# packaged DLL with the sample Setting.ini, looks the sample site's books up
+# with samples\ as the working folder, and every sample file must show in
+# the books it finds. The packaged inspect-page.exe then reads a page there.
+#   package_test.sh BUILD_DIR VERSION HOST_EXE WINEPREFIX
+set -euo pipefail
+build="$1" version="$2" host_exe="$3"
+export BK_WINEPREFIX="$4"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(pwd)/package-test"
+rm -rf "$work" && mkdir -p "$work/unpacked"
+win() { printf 'Z:%s' "$1" | tr / '\\'; }
+fail() { echo "FAIL: $*"; for f in "$work"/*.txt; do echo "--- $(basename "$f")"; cat "$f"; done; exit 1; }
+
+zip="$work/cpack/booklookup-$version-win32.zip"
+cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.txt" 2>&1 || fail "cpack failed"
+[ -f "$zip" ] || fail "no $(basename "$zip")"
+(cd "$work/unpacked" && cmake -E tar xf "$zip")
+unpacked="$work/unpacked"
+
+# Exactly these files; the page-data checker and a licence when the project has them.
+listing=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | grep -v -x -e check-data.exe -e LICENSE | sort)
+expected=$(printf '%s\n' booklookup.dll inspect-page.exe readme.txt samples/AuthDB.dat samples/LabelsDB.dat \
+           samples/PubDB.dat samples/Setting.ini samples/pelto.dat | sort)
+[ "$listing" = "$expected" ] || fail "the package holds:"$'\n'"$listing"
+
+# readme.txt is the Japanese guide, UTF-8 with a byte-order mark and CR LF only.
+[ "$(head -c 3 "$unpacked/readme.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "readme.txt has no byte-order mark"
+[ "$(tail -c +4 "$unpacked/readme.txt" | tr -d '\r' | cmp - "$root/docs/guide.ja.md" && echo same)" = same ] ||
+  fail "readme.txt is not docs/guide.ja.md"
+[ "$(grep -c $'[^\r]$' "$unpacked/readme.txt" || true)" = 0 ] || fail "readme.txt has a line without CR LF"
+head -1 "$unpacked/readme.txt" | grep -q "booklookup $version " || fail "the guide's title does not name version $version"
+# The samples are code page 932 with CR LF.
+for f in "$unpacked"/samples/*; do
+  iconv -f CP932 -t UTF-8 "$f" >/dev/null || fail "$(basename "$f") is not code page 932"
+  [ "$(grep -c $'[^\r]$' "$f" || true)" = 0 ] || fail "$(basename "$f") has a line without CR LF"
+done
+
+# The host keeps Setting.ini in its own folder; the run reads it from there.
+cp "$host_exe" "$unpacked/kuraloq.exe"
+cp "$unpacked/samples/Setting.ini" "$unpacked/Setting.ini"
+"$root/tools/wine-run.sh" "$(win "$unpacked/kuraloq.exe")" --pages "$(win "$root/sample-site")" \
+  --codes "$(win "$root/sample-site/codes.txt")" "$(win "$unpacked/booklookup.dll")" "$(win "$unpacked/samples")" \
+  >"$work/output.txt" 2>"$work/stderr.txt" || fail "the host failed"
+
+# The value of a field of the book with this title, as the host prints it.
+field() {
+  awk -v title="$1" -v name="$2" '
+    /^Book [0-9]+$/ { in_book = 0 }
+    $2 == "Title" && substr($0, 22) == title { in_book = 1 }
+    in_book && $2 == name { print substr($0, 22); exit }' "$work/output.txt"
+}
+expect() {
+  local got
+  got=$(field "$1" "$2")
+  [ "$got" = "$3" ] || fail "$1: $2 is '$got', not '$3' ($4)"
+}
+expect 月夜の図書館 Author1Reading みずのちとせ "a reading from AuthDB.dat"
+expect 月夜の図書館 Author2Reading たかだゆう "the second author's reading from AuthDB.dat"
+expect 港町の天気図 Author1 "佐伯 遼" "a name rewritten by AuthDB.dat"
+expect 港町の天気図 Author1Extra 気象予報士 "the extra text of AuthDB.dat"
+expect 風の通り道 Author1Reading "まりｰ･ろｰず" "a half-width katakana key of AuthDB.dat"
+expect 風の通り道 Author2 "川村ニナ（訳）" "a key with a role suffix in AuthDB.dat"
+expect 風の通り道 Publisher 青空書房 "a publisher from PubDB.dat for a page without one"
+expect 山小屋のスープ帖 Publisher みどり舎 "the page's publisher stands over PubDB.dat"
+expect 港町の天気図 Label 潮見BOOKS "a label from LabelsDB.dat"
+expect 風の通り道 Label あおぞら文庫 "a label from LabelsDB.dat for a page without one"
+expect 月夜の図書館 Label あおぞら文庫 "a label LabelsDB.dat does not know"
+expect 月夜の図書館 Category "文芸/小説" "the category switched on in pelto.dat"
+expect 月夜の図書館 TaxMode 1 "TaxSet of Setting.ini"
+expect 月夜の図書館 TaxMode2 1 "TaxSet of Setting.ini"
+expect 月夜の図書館 ReadState 未読 "ReadSet of Setting.ini"
+expect 月夜の図書館 PurchaseState 購入 "PurachaseSet of Setting.ini"
+grep -q "result.txt: $(grep -c . "$root/sample-site/codes.txt") book(s)" "$work/output.txt" || fail "not every book"
+
+# The packaged page inspector, on the page without a publisher.
+"$root/tools/wine-run.sh" "$(win "$unpacked/inspect-page.exe")" --isbn 9784991234910 \
+  "$(win "$root/sample-site/9784991234910.html")" "$(win "$unpacked/samples")" >"$work/inspect.txt" 2>&1 ||
+  fail "inspect-page.exe failed"
+grep -q '^12 Publisher         青空書房' "$work/inspect.txt" || fail "inspect-page.exe: no publisher from PubDB.dat"
+grep -q '^ 6 Author1Reading    まりー・ろーず' "$work/inspect.txt" || fail "inspect-page.exe: no reading from AuthDB.dat"
+echo "package $(basename "$zip"): $(echo $listing) — every sample file took effect"
