@@ -40,8 +40,12 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 include(CPack)
 
-# The package unpacked into an empty folder and used from there under Wine.
-add_test(NAME bk_package
-         COMMAND ${CMAKE_SOURCE_DIR}/tools/tests/package_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-                 $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix)
-set_tests_properties(bk_package PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300)
+# The package unpacked into an empty folder: its files, and a lookup from
+# there under Wine.
+foreach(mode contents lookup)
+  add_test(NAME bk_package_${mode}
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/tests/package_test.sh ${mode} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+                   $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix)
+endforeach()
+set_tests_properties(bk_package_contents PROPERTIES LABELS no-wine)
+set_tests_properties(bk_package_lookup PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300 SKIP_RETURN_CODE 77)

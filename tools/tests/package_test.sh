@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # The release package as a user gets it: CPack makes the zip, which is
-# unpacked into an empty folder; the stand-in host, copied in beside the
-# packaged DLL with the sample Setting.ini, looks the sample site's books up
-# with samples\ as the working folder, and every sample file must show in
-# the books it finds. The packaged inspect-page.exe then reads a page there.
-#   package_test.sh BUILD_DIR VERSION HOST_EXE WINEPREFIX
+# unpacked into an empty folder.
+#   contents: exactly the files the guide names, readme.txt for Notepad, the
+#             samples in code page 932 with CR LF (no Wine needed);
+#   lookup:   the stand-in host, copied in beside the packaged DLL with the
+#             sample Setting.ini, looks the sample site's books up with
+#             samples\ as the working folder, and every sample file must show
+#             in the books it finds; the packaged inspect-page.exe then reads a
+#             page there (under Wine; exit 77, skipped, where it cannot run).
+#   package_test.sh contents|lookup BUILD_DIR VERSION HOST_EXE WINEPREFIX
 set -euo pipefail
-build="$1" version="$2" host_exe="$3"
-export BK_WINEPREFIX="$4"
+mode="$1" build="$2" version="$3" host_exe="$4"
+export BK_WINEPREFIX="$5"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-work="$(pwd)/package-test"
+if [ "$mode" = lookup ]; then
+  "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
+fi
+work="$(pwd)/package-$mode"
 rm -rf "$work" && mkdir -p "$work/unpacked"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
 fail() { echo "FAIL: $*"; for f in "$work"/*.txt; do echo "--- $(basename "$f")"; cat "$f"; done; exit 1; }
@@ -37,6 +44,10 @@ for f in "$unpacked"/samples/*; do
   iconv -f CP932 -t UTF-8 "$f" >/dev/null || fail "$(basename "$f") is not code page 932"
   [ "$(grep -c $'[^\r]$' "$f" || true)" = 0 ] || fail "$(basename "$f") has a line without CR LF"
 done
+if [ "$mode" = contents ]; then
+  echo "package $(basename "$zip"): $(echo $listing)"
+  exit 0
+fi
 
 # The host keeps Setting.ini in its own folder; the run reads it from there.
 cp "$host_exe" "$unpacked/kuraloq.exe"
@@ -68,7 +79,7 @@ expect 山小屋のスープ帖 Publisher みどり舎 "the page's publisher sta
 expect 港町の天気図 Label 潮見BOOKS "a label from LabelsDB.dat"
 expect 風の通り道 Label あおぞら文庫 "a label from LabelsDB.dat for a page without one"
 expect 月夜の図書館 Label あおぞら文庫 "a label LabelsDB.dat does not know"
-expect 月夜の図書館 Category "文芸/小説" "the category switched on in pelto.dat"
+expect 月夜の図書館 Category '文芸/小説$$' "the category switched on in pelto.dat (its line break kept as \$\$)"
 expect 月夜の図書館 TaxMode 1 "TaxSet of Setting.ini"
 expect 月夜の図書館 TaxMode2 1 "TaxSet of Setting.ini"
 expect 月夜の図書館 ReadState 未読 "ReadSet of Setting.ini"
