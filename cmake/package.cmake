@@ -42,10 +42,14 @@ include(CPack)
 
 # The package unpacked into an empty folder: its files, and a lookup from
 # there under Wine.
+set(bk_package_program_files)
+foreach(program ${bk_package_programs})
+  list(APPEND bk_package_program_files $<TARGET_FILE_NAME:${program}>)
+endforeach()
 foreach(mode contents lookup)
   add_test(NAME bk_package_${mode}
            COMMAND ${CMAKE_SOURCE_DIR}/tools/tests/package_test.sh ${mode} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-                   $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix)
+                   $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix ${bk_package_program_files})
 endforeach()
 set_tests_properties(bk_package_contents PROPERTIES LABELS no-wine)
 set_tests_properties(bk_package_lookup PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300 SKIP_RETURN_CODE 77)

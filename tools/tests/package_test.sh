@@ -8,10 +8,13 @@
 #             samples\ as the working folder, and every sample file must show
 #             in the books it finds; the packaged inspect-page.exe then reads a
 #             page there (under Wine; exit 77, skipped, where it cannot run).
-#   package_test.sh contents|lookup BUILD_DIR VERSION HOST_EXE WINEPREFIX
+#   package_test.sh contents|lookup BUILD_DIR VERSION HOST_EXE WINEPREFIX PROGRAM...
+# PROGRAM...: the file names of the programs the package must hold.
 set -euo pipefail
 mode="$1" build="$2" version="$3" host_exe="$4"
 export BK_WINEPREFIX="$5"
+shift 5
+programs=("$@")
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 if [ "$mode" = lookup ]; then
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
@@ -27,9 +30,11 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.txt" 2>
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 unpacked="$work/unpacked"
 
-# Exactly these files; the page-data checker and a licence when the project has them.
-listing=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | grep -v -x -e check-data.exe -e LICENSE | sort)
-expected=$(printf '%s\n' booklookup.dll inspect-page.exe readme.txt samples/AuthDB.dat samples/LabelsDB.dat \
+# Exactly these files, and the licence when the project has one.
+listing=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
+license=()
+[ -f "$root/LICENSE" ] && license=(LICENSE)
+expected=$(printf '%s\n' "${programs[@]}" ${license[@]+"${license[@]}"} readme.txt samples/AuthDB.dat samples/LabelsDB.dat \
            samples/PubDB.dat samples/Setting.ini samples/pelto.dat | sort)
 [ "$listing" = "$expected" ] || fail "the package holds:"$'\n'"$listing"
 
