@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "host/system_message.h"
 #include "platform/files.h"
+#include "text/utf8.h"
 
 namespace bk::host {
 namespace {
@@ -28,6 +30,32 @@ void SetTimeouts(HINTERNET session) {
   }
 }
 
+// WinINet's reason for the last failed call. Its message table has the text
+// where the system carries one; the common errors are named here otherwise.
+std::string InternetFailure() {
+  const DWORD error = GetLastError();
+  static const struct {
+    DWORD error;
+    const char* meaning;
+  } kMeanings[] = {
+      {ERROR_INTERNET_TIMEOUT, "the request timed out"},
+      {ERROR_INTERNET_NAME_NOT_RESOLVED, "the server name could not be resolved"},
+      {ERROR_INTERNET_CANNOT_CONNECT, "the connection to the server failed"},
+      {ERROR_INTERNET_CONNECTION_ABORTED, "the connection was aborted"},
+      {ERROR_INTERNET_CONNECTION_RESET, "the connection was reset"},
+      {ERROR_INTERNET_INVALID_URL, "the address is not valid"},
+      {ERROR_INTERNET_UNRECOGNIZED_SCHEME, "the address has an unknown scheme"},
+      {ERROR_INTERNET_SEC_CERT_CN_INVALID, "the server's certificate is for another name"},
+      {ERROR_INTERNET_SEC_CERT_DATE_INVALID, "the server's certificate has expired"},
+      {ERROR_INTERNET_INVALID_CA, "the server's certificate is not trusted"},
+  };
+  const char* meaning = "";
+  for (const auto& known : kMeanings) {
+    if (known.error == error) meaning = known.meaning;
+  }
+  return "WinINet: " + ErrorReason(error, GetModuleHandleA("wininet.dll"), meaning);
+}
+
 bool ReadAll(HINTERNET request, std::string& body) {
   char buffer[16384];
   for (;;) {
@@ -39,45 +67,53 @@ bool ReadAll(HINTERNET request, std::string& body) {
 }
 
 // A failed write leaves no file: it goes beside path and is moved into place.
-bool WriteWholeFile(std::string_view path, const std::string& bytes) {
+std::string WriteWholeFile(std::string_view path, const std::string& bytes) {
   try {
     platform::WriteFileAtomically(path, bytes);
-    return true;
-  } catch (const platform::FileError&) {
-    return false;
+    return {};
+  } catch (const platform::FileError& error) {
+    return AnsiToUtf8(error.what());
   }
 }
 
 }  // namespace
 
-bool FetchAddress(std::string_view address, std::string_view path) {
+std::string FetchAddress(std::string_view address, std::string_view path) {
   InternetHandle session{InternetOpenA("kuraloq", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0)};
-  if (session.handle == nullptr) return false;
+  if (session.handle == nullptr) return InternetFailure();
   SetTimeouts(session.handle);
   const std::string url(address);
   InternetHandle request{InternetOpenUrlA(session.handle, url.c_str(), nullptr, 0,
                                           INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                                               INTERNET_FLAG_NO_UI,
                                           0)};
-  if (request.handle == nullptr) return false;
+  if (request.handle == nullptr) return InternetFailure();
   DWORD status = 0;
   DWORD size = sizeof status;
-  if (!HttpQueryInfoA(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
-      status != 200) {
-    return false;
+  if (!HttpQueryInfoA(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)) {
+    return InternetFailure();
   }
+  if (status != 200) return "HTTP status " + std::to_string(status);
   std::string body;
-  return ReadAll(request.handle, body) && WriteWholeFile(path, body);
+  if (!ReadAll(request.handle, body)) return InternetFailure();
+  return WriteWholeFile(path, body);
 }
 
-bool CopyLocalPage(std::string_view folder, std::string_view address, std::string_view path) {
-  const auto key = address.rfind("isbn=");
-  if (key == std::string_view::npos) return false;
+std::string CopyLocalPage(std::string_view folder, std::string_view address, std::string_view path) {
+  const std::string_view code = CodeInAddress(address);
+  if (code.empty()) return "the address names no code";
   std::string source(folder);
   if (!source.empty() && source.back() != '\\' && source.back() != '/') source += '\\';
-  source += std::string(address.substr(key + 5)) + ".html";
+  source += std::string(code) + ".html";
   const std::string target(path);
-  return CopyFileA(source.c_str(), target.c_str(), FALSE) != 0;
+  if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return {};
+  const std::string reason = ErrorReason(GetLastError());
+  return "cannot copy " + AnsiToUtf8(source) + ": " + reason;
+}
+
+std::string_view CodeInAddress(std::string_view address) {
+  const auto key = address.rfind("isbn=");
+  return key == std::string_view::npos ? std::string_view() : address.substr(key + 5);
 }
 
 std::string RedirectAddress(std::string_view address, std::string_view page_host, std::string_view base) {

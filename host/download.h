@@ -6,13 +6,20 @@
 
 namespace bk::host {
 
+// Each download answers empty when the page was written, else why not (UTF-8).
+
 // Fetches address (HTTP or HTTPS) into path. On any failure (no connection,
-// timeout, a status other than 200) nothing is written and false returned.
-bool FetchAddress(std::string_view address, std::string_view path);
+// timeout, a status other than 200) nothing is written; the reason is
+// WinINet's error text or the status.
+std::string FetchAddress(std::string_view address, std::string_view path);
 
 // Copies <code>.html from folder into path, code being the value after the
-// address's last "isbn="; false (and no file) when the folder has none.
-bool CopyLocalPage(std::string_view folder, std::string_view address, std::string_view path);
+// address's last "isbn="; no file when the folder has none.
+std::string CopyLocalPage(std::string_view folder, std::string_view address, std::string_view path);
+
+// The code a page address asks for: what follows its last "isbn=" (empty
+// when there is none).
+std::string_view CodeInAddress(std::string_view address);
 
 // The address with the page host replaced by base, when it starts with it.
 std::string RedirectAddress(std::string_view address, std::string_view page_host, std::string_view base);

@@ -4,12 +4,19 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/dialog_watcher.h"
 #include "host/options.h"
+#include "host/run_log.h"
+#include "host/system_message.h"
 #include "platform/files.h"
 #include "record/describe_record.h"
 #include "record/result_line.h"
@@ -23,6 +30,8 @@ using LookupFn = void(__stdcall*)(const char*, const char*, const char*);
 
 constexpr char kUsage[] =
     "usage: kuraloq.exe [options] PLUGIN.dll WORKDIR [CODE...]\n"
+    "Loads the lookup plug-in PLUGIN.dll, has it look the codes up with WORKDIR as its\n"
+    "working folder, and prints each book of the result file, then a summary.\n"
     "  --codes FILE        the codes text is the content of FILE (one code a line)\n"
     "  --pages DIR         serve pages from DIR\\<code>.html instead of the web\n"
     "  --redirect BASE     fetch page-host addresses from BASE (e.g. http://127.0.0.1:8080)\n"
@@ -32,7 +41,12 @@ constexpr char kUsage[] =
     "  --trace             log every service call to stderr\n"
     "  --runs N            look the codes up N times in this process\n"
     "  --post-quit         ask to quit before the run; tell whether the request survived it\n"
-    "  --nested-call PATH  call the plug-in again, from a window message during the run\n";
+    "  --nested-call PATH  call the plug-in again, from a window message during the run\n"
+    "  --help              print this and exit\n"
+    "Each failed download is told on stderr. On the virtual display of tools/wine-run.sh\n"
+    "the plug-in's dialogs are answered and told on stderr as \"dialog: <text>\".\n"
+    "Exit status: 0 a book was found, or no code was given; 1 no code gave a book;\n"
+    "2 a usage error, or the plug-in cannot be loaded; 3 the run ended on an error.\n";
 
 struct CommandLine {
   std::string plugin;
@@ -50,18 +64,30 @@ struct NestedCall {
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// message is UTF-8: the paths and texts of the command line, code page 932,
+// are converted for the terminal.
 [[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "kuraloq: %s\n%s", message.c_str(), kUsage);
-  std::exit(2);
+  std::fprintf(stderr, "kuraloq: %s\n", message.c_str());
+  std::exit(bk::host::kExitUsage);
 }
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-  try {
-    bytes = bk::platform::ReadWholeFile(path);
-    return true;
-  } catch (const bk::platform::FileError&) {
-    return false;
+[[noreturn]] void UsageError(const std::string& message) {
+  Fail(message + " (kuraloq.exe --help lists the options)");
+}
+
+int NumberArgument(const std::string& option, const std::string& text, int least) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < least || value > INT_MAX) {
+    UsageError(option + " needs a number of at least " + std::to_string(least) + ", not \"" + bk::AnsiToUtf8(text) +
+               "\"");
   }
+  return static_cast<int>(value);
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 CommandLine Parse(int argc, char** argv) {
@@ -69,43 +95,52 @@ CommandLine Parse(int argc, char** argv) {
   CommandLine line;
   std::vector<std::string> positional;
   std::string codes_file;
+  const std::map<std::string, std::string*> text_options = {
+      {"--codes", &codes_file},          {"--pages", &options.pages_dir},
+      {"--redirect", &options.redirect_base}, {"--result", &line.result_path},
+      {"--nested-call", &options.nested_result}};
+  const std::map<std::string, std::pair<int*, int>> number_options = {
+      {"--offline-from", {&options.offline_from, 0}},
+      {"--delay", {&options.download_delay_ms, 0}},
+      {"--runs", {&line.runs, 1}}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--trace") {
+    const auto text = text_options.find(arg);
+    const auto number = number_options.find(arg);
+    if (arg == "--help" || arg == "-h" || arg == "/?") {
+      Print(kUsage);
+      std::exit(0);
+    } else if (arg == "--trace") {
       options.trace = true;
     } else if (arg == "--post-quit") {
       line.post_quit = true;
-    } else if (arg.rfind("--", 0) == 0 && !has_value) {
-      Fail(arg + " needs a value");
-    } else if (arg == "--codes") {
-      codes_file = argv[++i];
-    } else if (arg == "--pages") {
-      options.pages_dir = argv[++i];
-    } else if (arg == "--redirect") {
-      options.redirect_base = argv[++i];
-    } else if (arg == "--offline-from") {
-      options.offline_from = std::atoi(argv[++i]);
-    } else if (arg == "--delay") {
-      options.download_delay_ms = std::atoi(argv[++i]);
-    } else if (arg == "--result") {
-      line.result_path = argv[++i];
-    } else if (arg == "--runs") {
-      line.runs = std::atoi(argv[++i]);
-    } else if (arg == "--nested-call") {
-      options.nested_result = argv[++i];
+    } else if ((text != text_options.end() || number != number_options.end()) && i + 1 == argc) {
+      UsageError(bk::AnsiToUtf8(arg) + " needs a value");
+    } else if (text != text_options.end()) {
+      *text->second = argv[++i];
+    } else if (number != number_options.end()) {
+      *number->second.first = NumberArgument(arg, argv[++i], number->second.second);
     } else if (arg.rfind("--", 0) == 0) {
-      Fail("unknown option " + arg);
+      UsageError("unknown option " + bk::AnsiToUtf8(arg));
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.size() < 2) Fail("the plug-in and the working directory are needed");
+  if (positional.size() < 2) UsageError("the plug-in and the working folder are needed");
+  if (!options.pages_dir.empty() && !IsFolder(options.pages_dir)) {
+    Fail("--pages " + bk::AnsiToUtf8(options.pages_dir) + ": there is no such folder");
+  }
   line.plugin = positional[0];
   line.work_dir = positional[1];
   if (line.work_dir.back() != '\\' && line.work_dir.back() != '/') line.work_dir += '\\';
   if (line.result_path.empty()) line.result_path = line.work_dir + "result.txt";
-  if (!codes_file.empty() && !ReadFile(codes_file, line.codes)) Fail("cannot read " + codes_file);
+  if (!codes_file.empty()) {
+    try {
+      line.codes = bk::platform::ReadWholeFile(codes_file);
+    } catch (const bk::platform::FileError& error) {
+      Fail("--codes: " + bk::AnsiToUtf8(error.what()));
+    }
+  }
   for (std::size_t i = 2; i < positional.size(); ++i) line.codes += positional[i] + "\r\n";
   return line;
 }
@@ -124,17 +159,48 @@ void PrintInfo(GetInfoFn get_info) {
         ", kind " + kind + ")\n" + bk::AnsiToUtf8(credit) + "\n");
 }
 
-void PrintResults(const std::string& path) {
+// When the file was last written; 0 when there is no file. Tells a result
+// file this run wrote from one it could not remove.
+ULONGLONG LastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+// Prints the books of the result file; answers their number.
+int PrintResults(const std::string& path) {
   std::string bytes;
-  if (!ReadFile(path, bytes)) {
-    Print("No result file.\n");
-    return;
+  try {
+    bytes = bk::platform::ReadWholeFile(path);
+  } catch (const bk::platform::FileError& error) {
+    Print("Cannot read the result file: " + bk::AnsiToUtf8(error.what()) + "\n");
+    return 0;
   }
   const std::vector<std::string_view> lines = bk::SplitLines(bytes);
-  Print("Result file " + path + ": " + std::to_string(lines.size()) + " book(s)\n");
+  Print("Result file " + bk::AnsiToUtf8(path) + ": " + std::to_string(lines.size()) + " book(s)\n");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Print("\nBook " + std::to_string(i + 1) + "\n" + bk::DescribeFields(bk::ParseResultLine(lines[i])));
   }
+  return static_cast<int>(lines.size());
+}
+
+// One call of the plug-in, its books and its summary; answers the exit status.
+int LookUp(LookupFn lookup, const CommandLine& line) {
+  bk::host::CurrentRun() = {};
+  const ULONGLONG before = LastWriteTime(line.result_path);
+  std::fflush(stdout);
+  lookup(line.work_dir.c_str(), line.result_path.c_str(), line.codes.c_str());
+  const ULONGLONG after = LastWriteTime(line.result_path);
+  bk::host::RunOutcome outcome;
+  outcome.codes_asked = static_cast<int>(bk::SplitLines(line.codes).size());
+  outcome.result_written = after != 0 && after != before;
+  if (outcome.result_written) {
+    outcome.books = PrintResults(line.result_path);
+  } else {
+    Print("No result file was written.\n");
+  }
+  Print(bk::host::Summary(bk::host::CurrentRun(), outcome));
+  return bk::host::ExitStatus(outcome);
 }
 
 }  // namespace
@@ -143,12 +209,18 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   const CommandLine line = Parse(argc, argv);
   HMODULE plugin = LoadLibraryA(line.plugin.c_str());
-  if (plugin == nullptr) Fail("cannot load " + line.plugin);
+  if (plugin == nullptr) {
+    const std::string reason = bk::host::ErrorReason(GetLastError());
+    Fail("cannot load " + bk::AnsiToUtf8(line.plugin) + ": " + reason);
+  }
   const auto get_info = reinterpret_cast<GetInfoFn>(reinterpret_cast<void*>(GetProcAddress(plugin, "funcGetInfo")));
   const auto lookup = reinterpret_cast<LookupFn>(reinterpret_cast<void*>(GetProcAddress(plugin, "DownlaodFunc")));
-  if (get_info == nullptr || lookup == nullptr) Fail(line.plugin + " is not a lookup plug-in");
+  if (get_info == nullptr || lookup == nullptr) {
+    Fail("cannot use " + bk::AnsiToUtf8(line.plugin) + ": it does not export funcGetInfo and DownlaodFunc");
+  }
 
   PrintInfo(get_info);
+  bk::host::AnswerDialogsOnVirtualDisplay();
   if (!bk::host::HostOptions().nested_result.empty()) {
     g_nested = {lookup, line.work_dir};
     SetTimer(nullptr, 0, 10, CallPluginAgain);
@@ -156,16 +228,14 @@ int main(int argc, char** argv) {
   // A quit request made while the plug-in runs must survive the run's own
   // message processing, or the host could not be closed during a lookup.
   if (line.post_quit) PostQuitMessage(7);
-  for (int run = 0; run < line.runs; ++run) {
-    std::fflush(stdout);
-    lookup(line.work_dir.c_str(), line.result_path.c_str(), line.codes.c_str());
-    PrintResults(line.result_path);
-  }
+  int status = 0;
+  for (int run = 0; run < line.runs; ++run) status = std::max(status, LookUp(lookup, line));
   if (line.post_quit) {
     MSG msg;
     const bool kept = PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && msg.wParam == 7;
     Print(kept ? "The quit request is still queued.\n" : "The quit request was lost.\n");
   }
+  std::fflush(stdout);
   FreeLibrary(plugin);
-  return 0;
+  return status;
 }

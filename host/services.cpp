@@ -9,7 +9,9 @@
 #include "host/download.h"
 #include "host/isbn.h"
 #include "host/options.h"
+#include "host/run_log.h"
 #include "record/site.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -26,8 +28,13 @@ extern "C" {
 const char* __stdcall ISBNChkFunc(const char* code) {
   // The answer stays valid until the next call, as the plug-in copies it at once.
   static std::string answer;
-  answer = bk::host::NormalizeIsbn(code != nullptr ? code : "");
-  Trace("ISBNChkFunc %s -> %s\n", code != nullptr ? code : "", answer);
+  const std::string text = code != nullptr ? code : "";
+  answer = bk::host::NormalizeIsbn(text);
+  Trace("ISBNChkFunc %s -> %s\n", text, answer);
+  bk::host::RunLog& run = bk::host::CurrentRun();
+  ++run.code_checks;
+  run.fetched.clear();
+  if (answer.empty()) run.rejected.push_back(bk::AnsiToUtf8(text));
   return answer.c_str();
 }
 
@@ -36,6 +43,7 @@ BOOL __stdcall InternetConnectFunc(const char* address) {
   const int offline_from = bk::host::HostOptions().offline_from;
   const bool connected = offline_from == 0 || ++calls < offline_from;
   Trace("InternetConnectFunc %s -> %s\n", address != nullptr ? address : "", connected ? "true" : "false");
+  if (!connected) bk::host::CurrentRun().connection_refused = true;
   return connected;
 }
 
@@ -44,13 +52,23 @@ BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
   if (options.download_delay_ms > 0) Sleep(options.download_delay_ms);
   const std::string target = path != nullptr ? path : "";
   const std::string source = address != nullptr ? address : "";
-  const bool ok = options.pages_dir.empty()
-                      ? bk::host::FetchAddress(bk::host::RedirectAddress(source, bk::site::kPageHost,
-                                                                         options.redirect_base),
-                                               target)
-                      : bk::host::CopyLocalPage(options.pages_dir, source, target);
-  Trace("HTTPDownloadFunc %s -> %s\n", source, ok ? "ok" : "failed");
-  return ok;
+  const std::string failure =
+      options.pages_dir.empty()
+          ? bk::host::FetchAddress(bk::host::RedirectAddress(source, bk::site::kPageHost, options.redirect_base),
+                                   target)
+          : bk::host::CopyLocalPage(options.pages_dir, source, target);
+  Trace("HTTPDownloadFunc %s -> %s\n", source, failure.empty() ? "ok" : "failed");
+  bk::host::RunLog& run = bk::host::CurrentRun();
+  if (failure.empty()) {
+    run.fetched = source;
+    return TRUE;
+  }
+  // Every failed download is told; a code is without a page when the first
+  // download of its page failed (the second is only asked after a good one).
+  std::fprintf(stderr, "download failed: %s: %s\n", source.c_str(), failure.c_str());
+  std::fflush(stderr);
+  if (run.fetched != source) run.no_page.push_back(std::string(bk::host::CodeInAddress(source)) + ": " + failure);
+  return FALSE;
 }
 
 // Exported under the names of the services the lookup plug-in binds but never

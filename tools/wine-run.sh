@@ -46,6 +46,8 @@ fi
 # The virtual display's farewell ("X connection to :99 broken") is noise.
 exec 2> >(grep --line-buffered -v -e '^X connection to .* broken' >&2)
 if [ -z "${DISPLAY:-}" ]; then
+  # No one sees this display: programs that would wait on a dialog answer it.
+  export BK_VIRTUAL_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" "${locale[@]}" wine "$@"
 fi
 exec "${locale[@]}" wine "$@"

@@ -17,7 +17,6 @@ namespace bk::e2e {
 namespace {
 
 constexpr int kMessageBoxIconId = 0x0440;  // the icon of the system's message boxes
-constexpr DWORD kRunTimeoutMs = 120000;
 
 // One command-line argument; a trailing backslash is doubled so that it does
 // not escape the closing quote.
@@ -159,19 +158,25 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
   for (const std::string& code : codes) command += " " + Quote(code);
 
   const std::string output_path = sandbox.dir + "host-output.txt";
+  const std::string errors_path = sandbox.dir + "host-errors.txt";
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE output = CreateFileA(output_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE errors = CreateFileA(errors_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = output;
-  startup.hStdError = output;
+  startup.hStdError = errors;
   PROCESS_INFORMATION process = {};
   HostRun run;
+  // The tests run on the virtual display, whose marker the host inherits.
+  SetEnvironmentVariableA("BK_VIRTUAL_DISPLAY", control.host_answers_dialogs ? "1" : nullptr);
   const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       sandbox.dir.c_str(), &startup, &process);
   CloseHandle(output);
+  CloseHandle(errors);
   if (!started) {
     ADD_FAILURE() << "cannot start " << command;
     return run;
@@ -180,9 +185,9 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
   bool stopped = false;
   const DWORD start = GetTickCount();
   while (WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
-    AnswerDialog(answered, run.dialogs);
+    if (!control.host_answers_dialogs) AnswerDialog(answered, run.dialogs);
     WatchWaitWindow(control.stop_at_counter, stopped, run);
-    if (GetTickCount() - start > kRunTimeoutMs) {
+    if (GetTickCount() - start > control.timeout_ms) {
       TerminateProcess(process.hProcess, 99);
       ADD_FAILURE() << "the host did not finish: " << command;
     }
@@ -192,7 +197,8 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
   run.exit_code = static_cast<int>(exit_code);
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
-  run.output = ReadFileBytes(output_path);
+  run.errors = ReadFileBytes(errors_path);
+  run.output = ReadFileBytes(output_path) + run.errors;
   return run;
 }
 

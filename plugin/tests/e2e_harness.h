@@ -40,7 +40,8 @@ struct Dialog {
 
 struct HostRun {
   int exit_code = -1;
-  std::string output;  // the host's stdout and stderr (its trace)
+  std::string output;  // the host's stdout, then its stderr (the trace)
+  std::string errors;  // the host's stderr alone
   std::vector<Dialog> dialogs;
   std::vector<std::string> counters;  // the wait window's counter texts seen
   int wait_client_width = 0;          // the wait window as it was shown
@@ -53,6 +54,10 @@ struct HostRun {
 
 struct RunControl {
   std::string stop_at_counter;  // press Stop once the counter shows this
+  // The host answers the dialogs itself, as on the virtual display of
+  // tools/wine-run.sh; else the harness does, and reads them.
+  bool host_answers_dialogs = false;
+  unsigned timeout_ms = 120000;  // a run that takes longer has hung
 };
 
 // Starts the sandbox's host with args (the plug-in and the working directory

@@ -172,6 +172,9 @@ TEST(LookupRun, StopButtonEndsTheRunAfterTheCurrentCode) {
   EXPECT_EQ(run.Calls("ISBNChkFunc " + kBookC), 0);
   EXPECT_EQ(run.Calls("HTTPDownloadFunc"), 4);
   EXPECT_EQ(Isbns(ResultLines(box.result_path())), (std::vector<std::string>{kBookA, kBookB}));
+  EXPECT_NE(run.output.find("Summary: 2 books from 4 codes\n  stopped after code 2 of 4 (Stop was pressed)\n"),
+            std::string::npos)
+      << run.output;
 }
 
 TEST(LookupRun, StopEndsOnlyTheRunItWasPressedIn) {
@@ -215,12 +218,14 @@ TEST(LookupRun, ErrorInsideTheRunIsShownAndLeavesNoResult) {
   // The result file cannot be written: its folder does not exist.
   const std::string result = box.dir + "missing-folder\\result.txt";
   const HostRun run = RunHost(box, {"--pages", box.pages_dir, "--result", result}, {kBookA});
-  EXPECT_EQ(run.exit_code, 0) << "the error must not reach the host";
+  // The error does not reach the host as an exception; the host tells it by
+  // its exit status.
+  EXPECT_EQ(run.exit_code, 3) << run.output;
   ASSERT_EQ(run.dialogs.size(), 1u);
   EXPECT_FALSE(run.dialogs[0].text.empty());
   EXPECT_FALSE(run.dialogs[0].has_icon);
   EXPECT_FALSE(FileExists(result));
-  EXPECT_NE(run.output.find("No result file."), std::string::npos);
+  EXPECT_NE(run.output.find("No result file was written."), std::string::npos);
 }
 
 // Every book of the sample site, looked up as run.sh does: the codes file

@@ -1,0 +1,39 @@
+// What the host's services saw of one lookup run, and the summary the host
+// prints from it after the run's lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bk::host {
+
+struct RunLog {
+  int code_checks = 0;               // ISBNChkFunc calls
+  std::vector<std::string> rejected;  // the texts the code check refused (UTF-8)
+  std::vector<std::string> no_page;   // "<code>: <why the download failed>" (UTF-8)
+  bool connection_refused = false;    // InternetConnectFunc answered false
+  std::string fetched;  // address downloaded since the last code check, if any
+};
+
+// The log of the run in progress; the host clears it before each run.
+RunLog& CurrentRun();
+
+struct RunOutcome {
+  int codes_asked = 0;          // lines of the codes text
+  int books = 0;                // lines of the result file
+  bool result_written = false;  // this run wrote the result file
+};
+
+// The host's exit status: 0 when a book was found or no code was asked for,
+// 1 when codes were asked for and none gave a book, 3 when the run ended on
+// an error (it wrote no result file).
+constexpr int kExitNoBook = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitRunError = 3;
+int ExitStatus(const RunOutcome& outcome);
+
+// Books found; the codes the code check rejected; the codes without a page,
+// with the reason; how the run stopped, when it stopped early.
+std::string Summary(const RunLog& log, const RunOutcome& outcome);
+
+}  // namespace bk::host
