@@ -1,0 +1,93 @@
+#include "inspect/page_encoding.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace bk {
+namespace {
+
+// The length of the UTF-8 sequence at the start of text and its code point;
+// 0 when the bytes are not a well-formed sequence.
+std::size_t DecodeUtf8(std::string_view text, char32_t& code_point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2, least = 0x80, code_point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3, least = 0x800, code_point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4, least = 0x10000, code_point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code_point = (code_point << 6) | (byte(i) & 0x3F);
+  }
+  const bool surrogate = code_point >= 0xD800 && code_point < 0xE000;
+  return code_point >= least && code_point <= 0x10FFFF && !surrogate ? length : 0;
+}
+
+bool IsJapanese(char32_t c) {
+  return (c >= 0x3000 && c < 0x3100) ||  // CJK symbols, hiragana, katakana
+         (c >= 0x4E00 && c < 0xA000) ||  // CJK ideographs
+         (c >= 0xFF00 && c < 0xFFF0);    // full-width and half-width forms
+}
+
+bool IsJapaneseUtf8(std::string_view page) {
+  bool japanese = false;
+  while (!page.empty()) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(page, c);
+    if (length == 0) return false;
+    japanese = japanese || IsJapanese(c);
+    page.remove_prefix(length);
+  }
+  return japanese;
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+    return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
+  });
+  return lower;
+}
+
+// The value of the first "charset=" of the page, as written; empty when none.
+std::string DeclaredCharset(std::string_view page) {
+  const std::size_t at = AsciiLower(page).find("charset=");
+  if (at == std::string::npos) return {};
+  std::size_t begin = at + 8;
+  if (begin < page.size() && (page[begin] == '"' || page[begin] == '\'')) ++begin;
+  std::size_t end = begin;
+  while (end < page.size() && (std::isalnum(static_cast<unsigned char>(page[end])) || page[end] == '-' ||
+                               page[end] == '_' || page[end] == '.' || page[end] == ':')) {
+    ++end;
+  }
+  return std::string(page.substr(begin, end - begin));
+}
+
+bool IsShiftJisName(const std::string& charset) {
+  static const char* const kNames[] = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji",
+                                       "csshiftjis", "windows-31j", "cp932", "ms932"};
+  const std::string lower = AsciiLower(charset);
+  return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* name) { return lower == name; });
+}
+
+}  // namespace
+
+std::string EncodingDoubt(std::string_view page) {
+  if (IsJapaneseUtf8(page)) return "it is UTF-8 text (browsers may save pages so)";
+  const std::string charset = DeclaredCharset(page);
+  if (!charset.empty() && !IsShiftJisName(charset)) return "it declares charset=" + charset;
+  return {};
+}
+
+}  // namespace bk
