@@ -9,6 +9,15 @@
 
 namespace bk {
 
+// Role codes: the digit that begins every credit entry. The list of a page is
+// sorted by it, so people are considered for Author1 and Author2 in this order:
+//   0  no role recognised (a bare name)
+//   1  author or artist: 著者, 漫画, 作画, 小説, 画, (文)
+//   2  original work and illustration: 原作, イラスト, (画), (絵)
+//   3  writing, scenario and concept: 執筆, 脚本, シナリオ, 原案
+//   4  supervision: 監修, 監訳
+//   5  translation: 翻訳, 訳
+//   9  editing, commentary and the rest: 編著, 編集, 編, 解説, その他
 struct CreditMarker {
   std::string_view marker;
   std::string_view replacement;  // what each occurrence of the marker becomes
