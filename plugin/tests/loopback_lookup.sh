@@ -32,6 +32,7 @@ fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/output.txt"; echo "--- t
 grep -q 'result.txt: 2 book(s)' "$work/output.txt" || fail "not two books"
 grep -q 'Title             月夜の図書館' "$work/output.txt" || fail "first book's title"
 grep -q 'Title             港町の天気図' "$work/output.txt" || fail "second book's title"
+grep -q '^  no page for 9784991234903: HTTP status 404$' "$work/output.txt" || fail "the missing page's reason"
 # The missing last page left no page file, not the previous book's.
 [ ! -e "$work/Temp.html" ] || fail "the missing page left a page file behind"
 echo "loopback lookup: 2 books through WinINet from 127.0.0.1:$port"
