@@ -108,7 +108,7 @@ std::string CopyLocalPage(std::string_view folder, std::string_view address, std
   const std::string target(path);
   if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return {};
   const std::string reason = ErrorReason(GetLastError());
-  return "cannot copy " + AnsiToUtf8(source) + ": " + reason;
+  return "cannot copy " + AnsiToUtf8(source) + " to " + AnsiToUtf8(target) + ": " + reason;
 }
 
 std::string_view CodeInAddress(std::string_view address) {

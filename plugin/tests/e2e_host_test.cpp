@@ -76,7 +76,7 @@ TEST(StandInHost, SummaryNamesRejectedCodesAndCodesWithoutAPage) {
     EXPECT_NE(run.output.find("  rejected by the code check: " + kRejected + "\n"), std::string::npos) << run.output;
     // The reason is the system's: the pages folder has no such file.
     EXPECT_NE(run.output.find("  no page for " + kNoPage + ": cannot copy " + box.pages_dir + "\\" + kNoPage +
-                              ".html: "),
+                              ".html to "),
               std::string::npos)
         << run.output;
     const std::vector<std::string> failed = LinesStartingWith(run.errors, "download failed: ");
