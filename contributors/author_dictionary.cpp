@@ -22,47 +22,15 @@ constexpr std::string_view kCloseBracket = "\x81n";  // ］
 
 DictionaryText AuthorDictionary;
 
-// One credit entry as it will be placed.
-struct Credit {
-  std::string name;
-  std::string bracket_reading;
-  std::string dictionary_reading;
-  std::string extra;
-};
-
-// The name without its role code; a bracketed reading is taken out, and
-// whatever follows the bracket (a role suffix too) is dropped.
-Credit ReadCredit(std::string_view entry) {
-  Credit credit;
-  credit.name = From(entry, 2);
-  if (const std::size_t open = FindBytes(kOpenBracket, credit.name); open > 0) {
-    credit.bracket_reading = ExtractAfter(credit.name, kOpenBracket, kCloseBracket);
-    credit.name.resize(open - 1);
-  }
-  return credit;
-}
-
-// The key of a name; empty for a name whose key form is empty, which is not
-// looked up: "||" would match the first empty column anywhere in the file.
-std::string DictionaryKey(std::string_view name) {
-  const std::string normalized = NormalizeDictionaryName(name);
-  return normalized.empty() ? std::string() : "|" + normalized + "|";
-}
-
 // Name, reading and extra text from the columns after the first place where
 // each credit's key stands in the dictionary.
 void LookUp(std::vector<Credit>& credits) {
   std::vector<std::string> keys;
   keys.reserve(credits.size());
-  for (const Credit& credit : credits) keys.push_back(DictionaryKey(credit.name));
+  for (const Credit& credit : credits) keys.push_back(AuthorKey(credit.name));
   const std::vector<std::size_t> found = FindEachFirst(AuthorDictionary.text, keys);
-  const std::string_view text = AuthorDictionary.text;
   for (std::size_t i = 0; i < credits.size(); ++i) {
-    if (found[i] == 0) continue;
-    const std::string rest = ExtractAfter(text.substr(found[i] - 1), keys[i], "|\r\n");
-    credits[i].name = SplitField(rest, '|', 1);
-    credits[i].dictionary_reading = SplitField(rest, '|', 2);
-    credits[i].extra = SplitField(rest, '|', 3);
+    if (found[i] > 0) ReadAuthorColumns(AuthorDictionary.text, found[i], keys[i], credits[i]);
   }
 }
 
@@ -116,8 +84,32 @@ void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect
 
 }  // namespace
 
+Credit ReadCredit(std::string_view entry) {
+  Credit credit;
+  credit.name = From(entry, 2);
+  if (const std::size_t open = FindBytes(kOpenBracket, credit.name); open > 0) {
+    credit.bracket_reading = ExtractAfter(credit.name, kOpenBracket, kCloseBracket);
+    credit.name.resize(open - 1);
+  }
+  return credit;
+}
+
+std::string AuthorKey(std::string_view name) {
+  const std::string normalized = NormalizeDictionaryName(name);
+  return normalized.empty() ? std::string() : "|" + normalized + "|";
+}
+
+void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
+                       Credit& credit) {
+  const std::string rest = ExtractAfter(text.substr(position - 1), key, "|\r\n");
+  credit.name = SplitField(rest, '|', 1);
+  credit.dictionary_reading = SplitField(rest, '|', 2);
+  credit.extra = SplitField(rest, '|', 3);
+}
+
 bool LoadAuthorDictionary(std::string_view work_dir) {
-  return ReloadDictionaryText(AuthorDictionary, std::string(work_dir) + "AuthDB.dat");
+  return ReloadDictionaryText(AuthorDictionary,
+                              std::string(work_dir) + std::string(kAuthorDictionaryFile));
 }
 
 void FreeAuthorDictionary() { AuthorDictionary = DictionaryText(); }

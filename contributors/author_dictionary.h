@@ -1,15 +1,43 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "contributors/contributor_list.h"
 
 namespace bk {
 
+inline constexpr std::string_view kAuthorDictionaryFile = "AuthDB.dat";
+
 // Replaces the held author dictionary by WorkDir + "AuthDB.dat" (empty when
 // missing); returns whether the file existed.
 bool LoadAuthorDictionary(std::string_view work_dir);
 void FreeAuthorDictionary();
+
+// One credit entry as it will be placed.
+struct Credit {
+  std::string name;  // without role code and bracketed reading
+  std::string bracket_reading;
+  std::string dictionary_reading;
+  std::string extra;
+};
+
+// The name without its role code; a bracketed reading is taken out, and
+// whatever follows the bracket (a role suffix too) is dropped.
+Credit ReadCredit(std::string_view entry);
+
+// The key a name is looked up by: "|" + key form + "|"; empty for a name
+// whose key form is empty, which is not looked up ("||" would match the first
+// empty column anywhere in the file).
+std::string AuthorKey(std::string_view name);
+
+// Name, reading and extra text of credit from the columns after key, which
+// stands at position (1-based) of the dictionary text: wherever the key
+// stands first, in any column of any line.
+void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
+                       Credit& credit);
 
 // Fills Author1, Author2 (with readings, Author1Extra) and OtherContributors
 // of Book from the list, through the author dictionary.

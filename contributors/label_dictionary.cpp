@@ -16,20 +16,28 @@ DictionaryText LabelDictionary;
 }  // namespace
 
 bool LoadLabelDictionary(std::string_view work_dir) {
-  return ReloadDictionaryText(LabelDictionary, std::string(work_dir) + "LabelsDB.dat");
+  return ReloadDictionaryText(LabelDictionary,
+                              std::string(work_dir) + std::string(kLabelDictionaryFile));
 }
 
 void FreeLabelDictionary() { LabelDictionary = DictionaryText(); }
 
 void LookupLabel() {
   if (!LabelDictionary.has_lines()) return;
-  // An empty label keys as "|publisher||": a line with an empty label column
-  // supplies the label for pages that show none.
-  const std::string key =
-      "|" + Book[field::Publisher] + "|" + NormalizeDictionaryName(Book[field::Label]) + "|";
-  if (Contains(LabelDictionary.text, key)) {
-    Book[field::Label] = ExtractAfter(LabelDictionary.text, key, "\r\n");
+  const std::string key = LabelKey(Book[field::Publisher], Book[field::Label]);
+  if (const std::size_t position = FindBytes(key, LabelDictionary.text); position > 0) {
+    Book[field::Label] = LabelAt(LabelDictionary.text, position, key);
   }
+}
+
+// An empty label keys as "|publisher||": a line with an empty label column
+// supplies the label for pages that show none.
+std::string LabelKey(std::string_view publisher, std::string_view label) {
+  return "|" + std::string(publisher) + "|" + NormalizeDictionaryName(label) + "|";
+}
+
+std::string LabelAt(std::string_view text, std::size_t position, std::string_view key) {
+  return ExtractAfter(text.substr(position - 1), key, "\r\n");
 }
 
 }  // namespace bk

@@ -24,19 +24,31 @@ long PrefixPosition(std::string_view code) {
 }  // namespace
 
 bool LookupPublisher(std::string_view work_dir) {
-  const DictionaryText dictionary = LoadDictionaryText(std::string(work_dir) + "PubDB.dat");
-  const std::string& code = Book[field::Isbn];
+  const DictionaryText dictionary =
+      LoadDictionaryText(std::string(work_dir) + std::string(kPublisherDictionaryFile));
+  const std::string_view text = dictionary.text;
+  const PublisherMatch match = FindPublisher(
+      Book[field::Isbn], [text](std::string_view key) { return FindBytes(key, text); });
+  if (match.position > 0) Book[field::Publisher] = PublisherAt(text, match.position, match.key);
+  return dictionary.existed;
+}
+
+PublisherMatch FindPublisher(std::string_view code,
+                             const std::function<std::size_t(std::string_view key)>& first_place) {
+  PublisherMatch match;
   const long position = PrefixPosition(code);
-  if (position == 0) return dictionary.existed;
+  if (position == 0) return match;
   // The shortest prefix that the dictionary knows wins.
   for (long length = 2; length <= 6; ++length) {
-    const std::string key = "|" + Copy(code, position, length) + "|";
-    if (Contains(dictionary.text, key)) {
-      Book[field::Publisher] = ExtractAfter(dictionary.text, key, "\r\n");
-      break;
-    }
+    match.key = "|" + Copy(code, position, length) + "|";
+    match.position = first_place(match.key);
+    if (match.position > 0) return match;
   }
-  return dictionary.existed;
+  return PublisherMatch();
+}
+
+std::string PublisherAt(std::string_view text, std::size_t position, std::string_view key) {
+  return ExtractAfter(text.substr(position - 1), key, "\r\n");
 }
 
 }  // namespace bk

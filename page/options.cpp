@@ -10,10 +10,6 @@
 namespace bk {
 namespace {
 
-constexpr std::string_view kTitleModeKey = "VORNA3=";
-constexpr std::string_view kKeywordKey = "VORNA2=";
-constexpr std::string_view kCategoryKey = "VORNA1=";
-
 // Upper-cased by the locale, then half-width, as wide text.
 std::u16string FoldCaseAndWidth(std::string_view text) {
   return MapHalfWidth(ToWide(ToUpperLocale(text)));
@@ -23,13 +19,13 @@ std::u16string FoldCaseAndWidth(std::string_view text) {
 
 Options ReadOptions(std::string_view work_dir) {
   Options options;
-  const std::string path = std::string(work_dir) + "pelto.dat";
+  const std::string path = std::string(work_dir) + std::string(kOptionFile);
   if (!platform::FileExists(path)) return options;
   const std::string bytes = platform::ReadWholeFile(path);
   options.present = true;
   for (std::string_view line : SplitLines(bytes)) {
     options.lines.emplace_back(line);
-    if (Contains(line, kTitleModeKey)) options.title_mode = RemoveAll(line, kTitleModeKey);
+    if (auto value = OptionValue(line, kTitleModeKey)) options.title_mode = std::move(*value);
   }
   return options;
 }
@@ -39,8 +35,7 @@ bool MatchesLabelKeyword(const Options& options, std::string_view series_text) {
   const std::u16string u = FoldCaseAndWidth(series_text);
   for (const std::string& line : options.lines) {
     if (!Contains(line, kKeywordKey)) continue;
-    const std::string folded = ToAnsi(FoldCaseAndWidth(line));
-    const std::string keyword = RemoveAll(MapSpaces(folded), kKeywordKey);
+    const std::string keyword = LabelKeyword(line);
     if (!keyword.empty() && u.find(ToWide(keyword)) != std::u16string::npos) return true;
   }
   return false;
@@ -48,9 +43,18 @@ bool MatchesLabelKeyword(const Options& options, std::string_view series_text) {
 
 bool CategoryEnabled(const Options& options) {
   for (const std::string& line : options.lines) {
-    if (Contains(line, kCategoryKey) && RemoveAll(line, kCategoryKey) == "1") return true;
+    if (OptionValue(line, kCategoryKey) == "1") return true;
   }
   return false;
+}
+
+std::optional<std::string> OptionValue(std::string_view line, std::string_view key) {
+  if (!Contains(line, key)) return std::nullopt;
+  return RemoveAll(line, key);
+}
+
+std::string LabelKeyword(std::string_view line) {
+  return RemoveAll(MapSpaces(ToAnsi(FoldCaseAndWidth(line))), kKeywordKey);
 }
 
 }  // namespace bk

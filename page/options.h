@@ -2,11 +2,17 @@
 // category switch.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bk {
+
+inline constexpr std::string_view kOptionFile = "pelto.dat";
+inline constexpr std::string_view kTitleModeKey = "VORNA3=";
+inline constexpr std::string_view kKeywordKey = "VORNA2=";
+inline constexpr std::string_view kCategoryKey = "VORNA1=";
 
 struct Options {
   bool present = false;             // the option file exists
@@ -23,5 +29,12 @@ Options ReadOptions(std::string_view work_dir);
 bool MatchesLabelKeyword(const Options& options, std::string_view series_text);
 // Whether some "VORNA1=" line has the value "1".
 bool CategoryEnabled(const Options& options);
+
+// The value a line gives a key: the whole line with every occurrence of the
+// key removed, nothing trimmed; nullopt when the line does not hold the key.
+std::optional<std::string> OptionValue(std::string_view line, std::string_view key);
+// The keyword of a "VORNA2=" line as the series text is searched for it:
+// upper-cased, half-width, full-width spaces made half-width.
+std::string LabelKeyword(std::string_view line);
 
 }  // namespace bk

@@ -115,7 +115,7 @@ void RunLookup(std::string_view work_dir, std::string_view result_path, const ch
   if (!BindHostServices(run.host)) return;
   run.wait_window = std::make_unique<TfrmWait>();
   run.wait_window->Show();
-  const RunFiles files{WorkDir + "Temp.html", ExecutableDirectory() + "Setting.ini"};
+  const RunFiles files{WorkDir + "Temp.html", ExecutableDirectory() + std::string(kSettingsFile)};
   std::vector<std::string> lines;
   const int total = static_cast<int>(code_list.size());
   for (int i = 0; i < total; ++i) {
