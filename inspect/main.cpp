@@ -1,7 +1,5 @@
 // inspect-page: prints the record that a saved product page yields, and the
 // result line the lookup run would write for it.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +19,7 @@
 #include "record/record.h"
 #include "record/result_line.h"
 #include "record/site.h"
+#include "text/folder_path.h"
 #include "text/utf8.h"
 
 namespace {
@@ -51,16 +50,6 @@ std::string FolderOf(std::string_view path) {
   return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
 }
 
-std::string WithSeparator(std::string dir) {
-  if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-  return dir;
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 using bk::platform::Stream;
 using bk::platform::WriteUtf8;
 
@@ -81,7 +70,7 @@ int UsageError(const std::string& message) {
 
 // Reads the page; on failure tells why and answers false.
 bool ReadPage(const std::string& path, std::string& bytes) {
-  if (IsFolder(path)) {
+  if (bk::platform::DirectoryExists(path)) {
     Tell("cannot read " + path + ": it is a folder, not a page");
     return false;
   }
@@ -117,14 +106,14 @@ int main(int argc, char** argv) {
     } else if (request.page_path.empty()) {
       request.page_path = arg;
     } else if (!have_work_dir) {
-      request.work_dir = WithSeparator(std::string(arg));
+      request.work_dir = bk::WithTrailingSeparator(arg);
       have_work_dir = true;
     } else {
       return UsageError("one page and one working folder at most; what is " + std::string(arg) + "?");
     }
   }
   if (request.page_path.empty()) return UsageError("which page? Name a saved product page");
-  if (have_work_dir && !IsFolder(request.work_dir)) {
+  if (have_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
     return UsageError("there is no working folder " + request.work_dir);
   }
   if (!have_work_dir) request.work_dir = FolderOf(request.page_path);

@@ -48,6 +48,17 @@ bool FileExists(std::string_view path) {
 #endif
 }
 
+bool DirectoryExists(std::string_view path) {
+  const std::string p(path);
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesA(p.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+#endif
+}
+
 void DeleteFileIfPresent(std::string_view path) {
   const std::string p(path);
 #ifdef _WIN32

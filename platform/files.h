@@ -16,6 +16,7 @@ class FileError : public std::runtime_error {
 };
 
 bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
 // Removes the file; a failure is not reported.
 void DeleteFileIfPresent(std::string_view path);
 // The whole file as bytes. Throws FileError when it cannot be read.

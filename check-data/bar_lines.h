@@ -1,0 +1,83 @@
+// The lines of a dictionary text as the lookups search it, and the "|" bytes
+// in them. A "|" is either a character of its own, a bar between columns, or
+// the second byte of a two-byte character (ポ is 83 7C, 竹 92 7C): a
+// byte-wise search for "|key|" meets both kinds.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace bk::check {
+
+struct Bar {
+  std::size_t at;  // index in the text
+  bool aligned;    // a character of its own, not a second byte
+};
+
+struct BarLine {
+  std::size_t number;    // 1-based
+  std::size_t offset;    // index of the line's first byte in the text
+  std::string_view text;  // without the line break
+  std::size_t first_bar;  // its bars are bars()[first_bar, end_bar)
+  std::size_t end_bar;
+};
+
+// Where a byte of the text stands: its line, and the column (0-based: the
+// text after the line's first bar is column 0) of the character that holds
+// it; column -1 before the first bar.
+struct Place {
+  const BarLine* line;
+  long column;
+  bool at_bar;              // the byte is a bar of its own that opens the column
+  std::string_view column_text;  // the whole column, or what precedes the first bar
+};
+
+class BarLines {
+ public:
+  // text: all lines, each followed by CR LF (the joined form).
+  explicit BarLines(std::string_view text);
+
+  std::string_view text() const { return text_; }
+  const std::vector<BarLine>& lines() const { return lines_; }
+  const std::vector<Bar>& bars() const { return bars_; }
+
+  // The indices of the line's aligned bars, into positions (reused).
+  void AlignedBars(const BarLine& line, std::vector<std::size_t>& positions) const;
+  // Where the byte at index stands.
+  Place PlaceOf(std::size_t index) const;
+
+ private:
+  std::string_view text_;
+  std::vector<BarLine> lines_;
+  std::vector<Bar> bars_;
+};
+
+// Calls visit(line, from, to, column) for each pair of bars of a line
+// (indices into the text) that can enclose a text holding `inside` bars of
+// its own: from every bar to the aligned bar after the next `inside` aligned
+// ones. column is the column that an aligned opening bar opens, -1 for a
+// second byte. A byte-wise "|text|" starts right after a "|" byte, which
+// always ends a character, so from there the line's characters and the
+// text's own line up: the text's bars are aligned bars of the line, and so is
+// the closing bar. Only the opening bar may be a second byte.
+template <class Visit>
+void ForEachSpan(const BarLines& bars, std::size_t inside, Visit&& visit) {
+  const std::vector<Bar>& all = bars.bars();
+  std::vector<std::size_t> aligned;  // indices into all
+  for (const BarLine& line : bars.lines()) {
+    aligned.clear();
+    for (std::size_t b = line.first_bar; b < line.end_bar; ++b) {
+      if (all[b].aligned) aligned.push_back(b);
+    }
+    std::size_t next = 0;  // the first aligned bar after from
+    for (std::size_t from = line.first_bar; from < line.end_bar; ++from) {
+      while (next < aligned.size() && aligned[next] <= from) ++next;
+      if (next + inside >= aligned.size()) break;
+      const long column = all[from].aligned ? static_cast<long>(next) - 1 : -1;
+      visit(line, all[from].at, all[aligned[next + inside]].at, column);
+    }
+  }
+}
+
+}  // namespace bk::check

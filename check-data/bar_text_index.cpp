@@ -1,0 +1,52 @@
+#include "check-data/bar_text_index.h"
+
+#include <functional>
+
+namespace bk::check {
+namespace {
+
+std::uint64_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+}  // namespace
+
+BarTextIndex::BarTextIndex(std::string_view text, std::size_t capacity) : text_(text) {
+  std::size_t size = 16;
+  while (size < 2 * capacity) size *= 2;  // at most half full
+  mask_ = size - 1;
+  slots_.assign(size, 0);
+  entries_.reserve(capacity);  // entries handed out stay where they are
+}
+
+// The slot that holds inner, or the empty slot where it would go.
+std::size_t BarTextIndex::SlotOf(std::string_view inner, std::uint64_t hash) const {
+  const std::uint64_t tag = hash >> 32;
+  for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+    const std::uint64_t held = slots_[slot];
+    if (held == 0) return slot;
+    if ((held >> 32) != tag) continue;
+    const Entry& entry = entries_[(held & 0xFFFFFFFFu) - 1];
+    if (TextOf(entry) == inner) return slot;
+  }
+}
+
+BarTextIndex::Entry& BarTextIndex::Add(std::size_t from, std::size_t to) {
+  const std::string_view inner = text_.substr(from + 1, to - from - 1);
+  const std::uint64_t hash = HashOf(inner);
+  const std::size_t slot = SlotOf(inner, hash);
+  if (slots_[slot] != 0) return entries_[(slots_[slot] & 0xFFFFFFFFu) - 1];
+  entries_.push_back(Entry{from, inner.size()});
+  slots_[slot] = ((hash >> 32) << 32) | entries_.size();
+  return entries_.back();
+}
+
+const BarTextIndex::Entry* BarTextIndex::Find(std::string_view inner) const {
+  const std::uint64_t held = slots_[SlotOf(inner, HashOf(inner))];
+  return held == 0 ? nullptr : &entries_[(held & 0xFFFFFFFFu) - 1];
+}
+
+std::size_t BarTextIndex::FirstPlace(std::string_view inner) const {
+  const Entry* entry = Find(inner);
+  return entry == nullptr ? 0 : entry->first + 1;
+}
+
+}  // namespace bk::check

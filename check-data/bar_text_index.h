@@ -1,0 +1,51 @@
+// The first place of each text that stands between two bars of a
+// dictionary: where a byte-wise search for "|text|" finds it first. The
+// checks fill it in one walk over the bars in order of position, so the entry
+// made for a text holds its first place, and look every text up in it instead
+// of searching the whole file once per key.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace bk::check {
+
+class BarTextIndex {
+ public:
+  struct Entry {
+    std::size_t first;        // index of the opening bar of the first place
+    std::size_t length;       // of the text
+    std::size_t key = 0;      // 1 + opening bar of the first key column with this text
+    std::size_t name = 0;     // 1 + opening bar of the first name column with it
+    bool first_is_key = false;
+    bool counted = false;     // for the check's own use
+  };
+
+  // text: the dictionary text; capacity: the most texts that will be added.
+  BarTextIndex(std::string_view text, std::size_t capacity);
+
+  // The entry of the text between the bars at indices from and to of the
+  // text; made, with its first place at from, when the text is new.
+  Entry& Add(std::size_t from, std::size_t to);
+  // The entry of a text (without its bars); nullptr when none was added.
+  const Entry* Find(std::string_view inner) const;
+  // Like FindBytes for "|inner|" over the added texts: 1-based, 0 when absent.
+  std::size_t FirstPlace(std::string_view inner) const;
+  std::string_view TextOf(const Entry& entry) const {
+    return text_.substr(entry.first + 1, entry.length);
+  }
+
+ private:
+  std::size_t SlotOf(std::string_view inner, std::uint64_t hash) const;
+
+  std::string_view text_;
+  std::size_t mask_;
+  // Per slot: the upper half of the text's hash and 1 + its entry's index;
+  // 0 when empty.
+  std::vector<std::uint64_t> slots_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace bk::check

@@ -1,0 +1,57 @@
+#include "check-data/dictionary_check.h"
+
+#include "check-data/encoding_check.h"
+#include "check-data/messages.h"
+#include "contributors/dictionary_file.h"
+#include "text/lines.h"
+
+namespace bk::check {
+
+std::string ReadDictionaryText(std::string_view raw, FileReport& report) {
+  const std::vector<std::string_view> lines = SplitLines(raw);
+  report.lines = lines.size();
+  CheckEncoding(lines, true, report);
+  return JoinDictionaryLines(std::string(raw));
+}
+
+bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
+                    std::string_view form, FileReport& report) {
+  if (line.text.empty()) return false;
+  if (aligned.size() < 2) {
+    report.Add(Severity::kProblem, line.number, Fill(aligned.empty() ? kNoBar : kOneBar, {std::string(form)}),
+               line.text);
+    return false;
+  }
+  if (aligned.front() > line.offset) {
+    report.Add(Severity::kProblem, line.number,
+               Fill(kTextBeforeBar, {std::string(line.text.substr(0, aligned.front() - line.offset))}),
+               line.text);
+  }
+  return true;
+}
+
+std::string DescribePlace(const Place& place, const std::vector<std::string_view>& column_names) {
+  const std::string text = Shown(place.column_text);
+  if (place.column < 0) return Fill(kPlaceBeforeBar, {text});
+  const std::string number = Number(static_cast<std::size_t>(place.column) + 1);
+  if (!place.at_bar) return Fill(kPlaceInside, {number, text});
+  const auto index = static_cast<std::size_t>(place.column);
+  const std::string_view name = index < column_names.size() ? column_names[index] : kUnusedColumn;
+  return Fill(kPlaceColumn, {number, std::string(name)});
+}
+
+void ReportLosingKey(const BarLines& bars, const BarTextIndex::Entry& entry, std::size_t key_bar,
+                     const std::vector<std::string_view>& column_names, FileReport& report) {
+  const Place key = bars.PlaceOf(key_bar);
+  const Place first = bars.PlaceOf(entry.first);
+  const std::string inner(bars.text().substr(key_bar + 1, entry.length));
+  const std::string line = Number(first.line->number);
+  if (entry.first_is_key) {
+    report.Add(Severity::kProblem, key.line->number, Fill(kDuplicate, {inner, line}), key.line->text);
+  } else {
+    report.Add(Severity::kProblem, key.line->number,
+               Fill(kCaptured, {inner, line, DescribePlace(first, column_names)}), key.line->text);
+  }
+}
+
+}  // namespace bk::check

@@ -1,0 +1,35 @@
+// What the three dictionary checks share: reading the file, the shape of its
+// lines, and words for a place in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check-data/bar_lines.h"
+#include "check-data/bar_text_index.h"
+#include "check-data/report.h"
+
+namespace bk::check {
+
+// Counts the file's lines and checks their encoding into report; returns the
+// text as the lookups search it.
+std::string ReadDictionaryText(std::string_view raw, FileReport& report);
+
+// Reports a line with no bar, with only one, or with text before its first
+// bar (form: how an entry is written). True when the line has a key column.
+// aligned: the line's aligned bars. Empty lines are passed over.
+bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
+                    std::string_view form, FileReport& report);
+
+// "2列目（名前の列）", "2列目「…」の途中": the place by the dictionary's
+// column names (the first one is the key column).
+std::string DescribePlace(const Place& place, const std::vector<std::string_view>& column_names);
+
+// Reports a key line (its key opens at key_bar) that never wins because the
+// first place of its key text is elsewhere: the same key on an earlier line,
+// or the text standing between bars somewhere else.
+void ReportLosingKey(const BarLines& bars, const BarTextIndex::Entry& entry, std::size_t key_bar,
+                     const std::vector<std::string_view>& column_names, FileReport& report);
+
+}  // namespace bk::check

@@ -1,0 +1,15 @@
+// LabelsDB.dat as the label lookup reads it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "check-data/report.h"
+
+namespace bk::check {
+
+// The names of its columns, the key column first.
+const std::vector<std::string_view>& LabelColumnNames();
+FileReport CheckLabelDictionary(std::string_view raw);
+
+}  // namespace bk::check

@@ -1,0 +1,15 @@
+// PubDB.dat as the publisher lookup reads it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "check-data/report.h"
+
+namespace bk::check {
+
+// The names of its columns, the key column first.
+const std::vector<std::string_view>& PublisherColumnNames();
+FileReport CheckPublisherDictionary(std::string_view raw);
+
+}  // namespace bk::check
