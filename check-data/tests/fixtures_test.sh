@@ -13,6 +13,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 run=()
 to_args() { cat; }
 if [ "$1" = "--wine" ]; then
+  "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
   export BK_WINEPREFIX="$2"
   run=("$root/tools/wine-run.sh" "$3")
   to_args() { iconv -f UTF-8 -t CP932; }
