@@ -20,12 +20,12 @@ constexpr std::size_t kAuthorColumns = 4;  // key, name, reading, extra
 // For each line, the number of the next line whose last byte is "|", where
 // a lookup that reads on past its line stops; 0 when there is none.
 std::vector<std::size_t> NextClosedLines(const BarLines& bars) {
-  const std::vector<BarLine>& lines = bars.lines();
-  std::vector<std::size_t> next(lines.size(), 0);
+  std::vector<std::size_t> next(bars.line_count(), 0);
   std::size_t closed = 0;
-  for (std::size_t i = lines.size(); i-- > 0;) {
+  for (std::size_t i = bars.line_count(); i-- > 0;) {
     next[i] = closed;
-    if (!lines[i].text.empty() && lines[i].text.back() == '|') closed = lines[i].number;
+    const std::string_view text = bars.line(i).text;
+    if (!text.empty() && text.back() == '|') closed = i + 1;
   }
   return next;
 }
@@ -42,7 +42,7 @@ std::string RunsInto(std::size_t line, std::size_t closed) {
 void CheckLines(const BarLines& bars, KeyFormTest& key_form, FileReport& report) {
   const std::vector<std::size_t> next_closed = NextClosedLines(bars);
   std::vector<std::size_t> aligned;
-  for (const BarLine& line : bars.lines()) {
+  for (const BarLine line : bars.lines()) {
     bars.AlignedBars(line, aligned);
     if (!CheckLineShape(line, aligned, kAuthorForm, report)) continue;
     ++report.entries;
@@ -89,10 +89,10 @@ void ReportCapturedKey(const BarLines& bars, const BarTextIndex::Entry& entry, s
   const Place first = bars.PlaceOf(entry.first);
   const std::string text(bars.text().substr(key_bar + 1, entry.length));
   const Credit credit = CreditAt(bars.text(), entry, text);
-  report.Add(Severity::kProblem, key.line->number,
-             Fill(kKeyCaptured, {text, Number(first.line->number), DescribePlace(first, AuthorColumnNames()),
+  report.Add(Severity::kProblem, key.line.number,
+             Fill(kKeyCaptured, {text, Number(first.line.number), DescribePlace(first, AuthorColumnNames()),
                                  credit.name}),
-             key.line->text);
+             key.line.text);
 }
 
 // A text in key form that stands first in a column other than a key column
@@ -103,12 +103,12 @@ void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry, 
   const Credit credit = CreditAt(bars.text(), entry, text);
   const std::string place = DescribePlace(first, AuthorColumnNames());
   if (entry.name != 0) {
-    report.Add(Severity::kProblem, first.line->number,
+    report.Add(Severity::kProblem, first.line.number,
                Fill(kNameWithoutKey, {text, place, credit.name, AuthorEntryFor(bars, entry.name - 1, text)}),
-               first.line->text);
+               first.line.text);
   } else {
-    report.Add(Severity::kNote, first.line->number, Fill(kKeyFormColumn, {text, place, credit.name}),
-               first.line->text);
+    report.Add(Severity::kNote, first.line.number, Fill(kKeyFormColumn, {text, place, credit.name}),
+               first.line.text);
   }
 }
 
@@ -116,7 +116,7 @@ void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry, 
 // whose key stands first somewhere else are reported as they are met, and
 // texts that only columns other than the key hold, once the walk is done.
 void CheckLookups(const BarLines& bars, KeyFormTest& key_form, FileReport& report) {
-  BarTextIndex index(bars.text(), bars.bars().size());
+  BarTextIndex index(bars.text(), bars.bars().size() / 2);
   std::vector<const BarTextIndex::Entry*> column_texts;
   ForEachSpan(bars, 0, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     if (column < 0) {
@@ -157,7 +157,7 @@ const std::vector<std::string_view>& AuthorColumnNames() {
 std::string AuthorEntryFor(const BarLines& bars, std::size_t name_bar, std::string_view text) {
   const Place place = bars.PlaceOf(name_bar);
   std::vector<std::size_t> aligned;
-  bars.AlignedBars(*place.line, aligned);
+  bars.AlignedBars(place.line, aligned);
   std::string entry = "|" + std::string(text) + "|";
   for (std::size_t column = 1; column < kAuthorColumns; ++column) {
     if (column + 1 < aligned.size()) {
@@ -168,12 +168,12 @@ std::string AuthorEntryFor(const BarLines& bars, std::size_t name_bar, std::stri
   return entry;
 }
 
-FileReport CheckAuthorDictionary(std::string_view raw) {
+FileReport CheckAuthorDictionary(std::string raw) {
   FileReport report;
   report.name = kAuthorDictionaryFile;
   report.present = true;
-  const std::string text = ReadDictionaryText(raw, report);
-  const BarLines bars(text);
+  const DictionaryFile file(std::move(raw), report);
+  const BarLines& bars = file.bars();
   KeyFormTest key_form;
   CheckLines(bars, key_form, report);
   CheckLookups(bars, key_form, report);

@@ -1,6 +1,7 @@
 // AuthDB.dat as the author lookup reads it.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,6 @@ const std::vector<std::string_view>& AuthorColumnNames();
 std::string AuthorEntryFor(const BarLines& bars, std::size_t name_bar, std::string_view text);
 
 // The checks of the author dictionary, from the file's bytes.
-FileReport CheckAuthorDictionary(std::string_view raw);
+FileReport CheckAuthorDictionary(std::string raw);
 
 }  // namespace bk::check

@@ -4,30 +4,40 @@
 #include <cstring>
 
 #include "text/lead_byte.h"
-#include "text/lines.h"
 
 namespace bk::check {
 
 BarLines::BarLines(std::string_view text) : text_(text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
-  lines_.reserve(lines.size());
-  for (std::string_view line : lines) {
-    BarLine entry{lines_.size() + 1, static_cast<std::size_t>(line.data() - text.data()), line,
-                  bars_.size(), 0};
-    // Characters are walked only up to each "|" byte: most bytes are skipped.
-    std::size_t i = 0;
-    for (const char* hit = static_cast<const char*>(std::memchr(line.data(), '|', line.size()));
-         hit != nullptr;
-         hit = static_cast<const char*>(std::memchr(hit + 1, '|', line.data() + line.size() - hit - 1))) {
-      const auto bar = static_cast<std::size_t>(hit - line.data());
-      while (i < bar) i += CharLengthAt(line, i);
-      const bool aligned = i == bar;
-      bars_.push_back({entry.offset + bar, aligned});
-      if (aligned) i = bar + 1;
+  lines_.reserve(text.size() / 32);
+  bars_.reserve(text.size() / 8);
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // In the joined form every line ends in CR LF, and no other CR is left.
+  for (const char* line = begin; line < end;) {
+    const char* cr = static_cast<const char*>(std::memchr(line, '\r', end - line));
+    if (cr == nullptr) cr = end;
+    lines_.push_back({static_cast<std::uint32_t>(line - begin), static_cast<std::uint32_t>(cr - line),
+                      static_cast<std::uint32_t>(bars_.size())});
+    // A "|" byte always ends a character, and so does any byte that is not
+    // a first byte: from the last such byte before a "|", the first bytes in
+    // between pair up, and the "|" stands alone when they are even in number.
+    // So only the bytes right before each "|" are looked at.
+    const char* known = line;  // a character starts here
+    for (const char* bar = static_cast<const char*>(std::memchr(line, '|', cr - line)); bar != nullptr;
+         bar = static_cast<const char*>(std::memchr(bar + 1, '|', cr - bar - 1))) {
+      const char* start = bar;
+      while (start > known && IsLeadByte(static_cast<unsigned char>(start[-1]))) --start;
+      bars_.push_back({static_cast<std::uint32_t>(bar - begin), (bar - start) % 2 == 0});
+      known = bar + 1;
     }
-    entry.end_bar = bars_.size();
-    lines_.push_back(entry);
+    line = cr + 2;
   }
+}
+
+BarLine BarLines::line(std::size_t index) const {
+  const Line& l = lines_[index];
+  const std::size_t end_bar = index + 1 < lines_.size() ? lines_[index + 1].first_bar : bars_.size();
+  return {index + 1, l.offset, text_.substr(l.offset, l.size), l.first_bar, end_bar};
 }
 
 void BarLines::AlignedBars(const BarLine& line, std::vector<std::size_t>& positions) const {
@@ -39,13 +49,13 @@ void BarLines::AlignedBars(const BarLine& line, std::vector<std::size_t>& positi
 
 Place BarLines::PlaceOf(std::size_t index) const {
   const auto it = std::upper_bound(lines_.begin(), lines_.end(), index,
-                                   [](std::size_t i, const BarLine& l) { return i < l.offset; });
-  const BarLine& line = *(it - 1);
+                                   [](std::size_t i, const Line& l) { return i < l.offset; });
+  const BarLine line = this->line(static_cast<std::size_t>(it - lines_.begin()) - 1);
   std::vector<std::size_t> aligned;
   AlignedBars(line, aligned);
   // Aligned bars at or before index: the column index counts them.
   const auto before = std::upper_bound(aligned.begin(), aligned.end(), index) - aligned.begin();
-  Place place{&line, static_cast<long>(before) - 1, false, {}};
+  Place place{line, static_cast<long>(before) - 1, false, {}};
   place.at_bar = before > 0 && aligned[before - 1] == index;
   const std::size_t begin = before == 0 ? line.offset : aligned[before - 1] + 1;
   const std::size_t end = static_cast<std::size_t>(before) < aligned.size()

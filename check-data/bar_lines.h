@@ -5,19 +5,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace bk::check {
 
+// Indices fit 32 bits: the plug-in is a 32-bit program, and a dictionary of
+// some megabytes is read for every book.
 struct Bar {
-  std::size_t at;  // index in the text
-  bool aligned;    // a character of its own, not a second byte
+  std::uint32_t at;  // index in the text
+  bool aligned;      // a character of its own, not a second byte
 };
 
 struct BarLine {
-  std::size_t number;    // 1-based
-  std::size_t offset;    // index of the line's first byte in the text
+  std::size_t number;     // 1-based
+  std::size_t offset;     // index of the line's first byte in the text
   std::string_view text;  // without the line break
   std::size_t first_bar;  // its bars are bars()[first_bar, end_bar)
   std::size_t end_bar;
@@ -27,7 +30,7 @@ struct BarLine {
 // text after the line's first bar is column 0) of the character that holds
 // it; column -1 before the first bar.
 struct Place {
-  const BarLine* line;
+  BarLine line;
   long column;
   bool at_bar;              // the byte is a bar of its own that opens the column
   std::string_view column_text;  // the whole column, or what precedes the first bar
@@ -39,7 +42,30 @@ class BarLines {
   explicit BarLines(std::string_view text);
 
   std::string_view text() const { return text_; }
-  const std::vector<BarLine>& lines() const { return lines_; }
+  std::size_t line_count() const { return lines_.size(); }
+  // The line of index (0-based).
+  BarLine line(std::size_t index) const;
+  // All lines, in order, for a range-for.
+  class LineIterator {
+   public:
+    LineIterator(const BarLines& bars, std::size_t index) : bars_(&bars), index_(index) {}
+    BarLine operator*() const { return bars_->line(index_); }
+    LineIterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator!=(const LineIterator& other) const { return index_ != other.index_; }
+
+   private:
+    const BarLines* bars_;
+    std::size_t index_;
+  };
+  struct LineRange {
+    const BarLines& bars;
+    LineIterator begin() const { return {bars, 0}; }
+    LineIterator end() const { return {bars, bars.line_count()}; }
+  };
+  LineRange lines() const { return {*this}; }
   const std::vector<Bar>& bars() const { return bars_; }
 
   // The indices of the line's aligned bars, into positions (reused).
@@ -48,8 +74,12 @@ class BarLines {
   Place PlaceOf(std::size_t index) const;
 
  private:
+  struct Line {
+    std::uint32_t offset, size, first_bar;
+  };
+
   std::string_view text_;
-  std::vector<BarLine> lines_;
+  std::vector<Line> lines_;
   std::vector<Bar> bars_;
 };
 
@@ -65,7 +95,7 @@ template <class Visit>
 void ForEachSpan(const BarLines& bars, std::size_t inside, Visit&& visit) {
   const std::vector<Bar>& all = bars.bars();
   std::vector<std::size_t> aligned;  // indices into all
-  for (const BarLine& line : bars.lines()) {
+  for (const BarLine line : bars.lines()) {
     aligned.clear();
     for (std::size_t b = line.first_bar; b < line.end_bar; ++b) {
       if (all[b].aligned) aligned.push_back(b);

@@ -5,16 +5,27 @@
 namespace bk::check {
 namespace {
 
+constexpr std::uint64_t kIndexBits = 0xFFFFFFFFu;
+
 std::uint64_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
 }  // namespace
 
-BarTextIndex::BarTextIndex(std::string_view text, std::size_t capacity) : text_(text) {
-  std::size_t size = 16;
-  while (size < 2 * capacity) size *= 2;  // at most half full
-  mask_ = size - 1;
-  slots_.assign(size, 0);
-  entries_.reserve(capacity);  // entries handed out stay where they are
+BarTextIndex::BarTextIndex(std::string_view text, std::size_t expected) : text_(text) {
+  std::size_t size = 1024;
+  while (size < 2 * expected) size *= 2;
+  slots_.assign(size / 2, 0);
+  Grow();
+}
+
+void BarTextIndex::Grow() {
+  slots_.assign(2 * slots_.size(), 0);
+  mask_ = slots_.size() - 1;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::size_t slot = entries_[i].hash & mask_;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+    slots_[slot] = ((entries_[i].hash >> 32) << 32) | (i + 1);
+  }
 }
 
 // The slot that holds inner, or the empty slot where it would go.
@@ -24,7 +35,7 @@ std::size_t BarTextIndex::SlotOf(std::string_view inner, std::uint64_t hash) con
     const std::uint64_t held = slots_[slot];
     if (held == 0) return slot;
     if ((held >> 32) != tag) continue;
-    const Entry& entry = entries_[(held & 0xFFFFFFFFu) - 1];
+    const Entry& entry = entries_[(held & kIndexBits) - 1];
     if (TextOf(entry) == inner) return slot;
   }
 }
@@ -32,16 +43,20 @@ std::size_t BarTextIndex::SlotOf(std::string_view inner, std::uint64_t hash) con
 BarTextIndex::Entry& BarTextIndex::Add(std::size_t from, std::size_t to) {
   const std::string_view inner = text_.substr(from + 1, to - from - 1);
   const std::uint64_t hash = HashOf(inner);
-  const std::size_t slot = SlotOf(inner, hash);
-  if (slots_[slot] != 0) return entries_[(slots_[slot] & 0xFFFFFFFFu) - 1];
-  entries_.push_back(Entry{from, inner.size()});
+  std::size_t slot = SlotOf(inner, hash);
+  if (slots_[slot] != 0) return entries_[(slots_[slot] & kIndexBits) - 1];
+  if (2 * (entries_.size() + 1) > slots_.size()) {
+    Grow();
+    slot = SlotOf(inner, hash);
+  }
+  entries_.push_back(Entry{hash, from, inner.size()});
   slots_[slot] = ((hash >> 32) << 32) | entries_.size();
   return entries_.back();
 }
 
 const BarTextIndex::Entry* BarTextIndex::Find(std::string_view inner) const {
   const std::uint64_t held = slots_[SlotOf(inner, HashOf(inner))];
-  return held == 0 ? nullptr : &entries_[(held & 0xFFFFFFFFu) - 1];
+  return held == 0 ? nullptr : &entries_[(held & kIndexBits) - 1];
 }
 
 std::size_t BarTextIndex::FirstPlace(std::string_view inner) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace bk::check {
 class BarTextIndex {
  public:
   struct Entry {
+    std::uint64_t hash;
     std::size_t first;        // index of the opening bar of the first place
     std::size_t length;       // of the text
     std::size_t key = 0;      // 1 + opening bar of the first key column with this text
@@ -23,11 +25,12 @@ class BarTextIndex {
     bool counted = false;     // for the check's own use
   };
 
-  // text: the dictionary text; capacity: the most texts that will be added.
-  BarTextIndex(std::string_view text, std::size_t capacity);
+  // expected: about how many texts will be added (it grows beyond).
+  BarTextIndex(std::string_view text, std::size_t expected);
 
   // The entry of the text between the bars at indices from and to of the
-  // text; made, with its first place at from, when the text is new.
+  // text; made, with its first place at from, when the text is new. Entries
+  // stay where they are.
   Entry& Add(std::size_t from, std::size_t to);
   // The entry of a text (without its bars); nullptr when none was added.
   const Entry* Find(std::string_view inner) const;
@@ -39,13 +42,14 @@ class BarTextIndex {
 
  private:
   std::size_t SlotOf(std::string_view inner, std::uint64_t hash) const;
+  void Grow();
 
   std::string_view text_;
-  std::size_t mask_;
+  std::size_t mask_ = 0;
   // Per slot: the upper half of the text's hash and 1 + its entry's index;
-  // 0 when empty.
+  // 0 when empty. At most half of them are used.
   std::vector<std::uint64_t> slots_;
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
 };
 
 }  // namespace bk::check

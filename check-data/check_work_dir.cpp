@@ -22,7 +22,7 @@ namespace {
 // The check of one file from its bytes; what a missing file means, or why
 // the file cannot be read.
 FileReport CheckFile(std::string_view work_dir, std::string_view name, std::string missing,
-                     const std::function<FileReport(std::string_view raw)>& check) {
+                     const std::function<FileReport(std::string raw)>& check) {
   const std::string path = std::string(work_dir) + std::string(name);
   FileReport report;
   report.name = name;
@@ -40,7 +40,7 @@ FileReport CheckFile(std::string_view work_dir, std::string_view name, std::stri
 }
 
 FileReport CheckDictionary(std::string_view work_dir, std::string_view name,
-                           FileReport (*check)(std::string_view raw)) {
+                           FileReport (*check)(std::string raw)) {
   return CheckFile(work_dir, name, Fill(kDictionaryMissing, {std::string(name)}), check);
 }
 
@@ -52,7 +52,7 @@ Outcome CheckWorkDir(std::string_view work_dir, std::string_view settings_path) 
       CheckDictionary(work_dir, kPublisherDictionaryFile, CheckPublisherDictionary),
       CheckDictionary(work_dir, kLabelDictionaryFile, CheckLabelDictionary),
       CheckFile(work_dir, kOptionFile, std::string(kOptionsMissing),
-                [work_dir](std::string_view raw) {
+                [work_dir](std::string raw) {
                   return CheckOptionFile(ReadOptions(work_dir), raw);
                 }),
       CheckSettings(settings_path),

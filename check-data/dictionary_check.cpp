@@ -7,11 +7,29 @@
 
 namespace bk::check {
 
-std::string ReadDictionaryText(std::string_view raw, FileReport& report) {
+namespace {
+
+// The lines of a file with a zero byte are checked from the file's bytes,
+// since the joined text ends there; true for such a file.
+bool CheckFileWithZero(std::string_view raw, FileReport& report) {
+  if (raw.find('\0') == std::string_view::npos) return false;
   const std::vector<std::string_view> lines = SplitLines(raw);
   report.lines = lines.size();
-  CheckEncoding(lines, true, report);
-  return JoinDictionaryLines(std::string(raw));
+  EncodingCheck(report).CheckLines(lines, true);
+  return true;
+}
+
+}  // namespace
+
+DictionaryFile::DictionaryFile(std::string raw, FileReport& report)
+    : has_zero_(CheckFileWithZero(raw, report)),
+      text_(JoinDictionaryLines(std::move(raw))),
+      bars_(text_) {
+  if (has_zero_) return;
+  // Without a zero byte the joined lines are the file's lines.
+  report.lines = bars_.line_count();
+  EncodingCheck encoding(report);
+  for (const BarLine line : bars_.lines()) encoding.CheckLine(line.text, line.number);
 }
 
 bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
@@ -45,12 +63,12 @@ void ReportLosingKey(const BarLines& bars, const BarTextIndex::Entry& entry, std
   const Place key = bars.PlaceOf(key_bar);
   const Place first = bars.PlaceOf(entry.first);
   const std::string inner(bars.text().substr(key_bar + 1, entry.length));
-  const std::string line = Number(first.line->number);
+  const std::string line = Number(first.line.number);
   if (entry.first_is_key) {
-    report.Add(Severity::kProblem, key.line->number, Fill(kDuplicate, {inner, line}), key.line->text);
+    report.Add(Severity::kProblem, key.line.number, Fill(kDuplicate, {inner, line}), key.line.text);
   } else {
-    report.Add(Severity::kProblem, key.line->number,
-               Fill(kCaptured, {inner, line, DescribePlace(first, column_names)}), key.line->text);
+    report.Add(Severity::kProblem, key.line.number,
+               Fill(kCaptured, {inner, line, DescribePlace(first, column_names)}), key.line.text);
   }
 }
 

@@ -12,9 +12,23 @@
 
 namespace bk::check {
 
-// Counts the file's lines and checks their encoding into report; returns the
-// text as the lookups search it.
-std::string ReadDictionaryText(std::string_view raw, FileReport& report);
+// A dictionary file as the lookups search it (all lines joined, each ended
+// by CR LF, cut at a zero byte) with its lines and bars. Reading it counts
+// the file's lines and checks their encoding into the report.
+class DictionaryFile {
+ public:
+  DictionaryFile(std::string raw, FileReport& report);
+  DictionaryFile(const DictionaryFile&) = delete;
+  DictionaryFile& operator=(const DictionaryFile&) = delete;
+
+  std::string_view text() const { return bars_.text(); }
+  const BarLines& bars() const { return bars_; }
+
+ private:
+  bool has_zero_;  // the text ends at the zero byte; the file's lines were checked from its bytes
+  std::string text_;
+  BarLines bars_;
+};
 
 // Reports a line with no bar, with only one, or with text before its first
 // bar (form: how an entry is written). True when the line has a key column.

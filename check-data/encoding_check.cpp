@@ -1,7 +1,5 @@
 #include "check-data/encoding_check.h"
 
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -15,32 +13,16 @@ namespace {
 constexpr char16_t kUnknownCharacter = u'\u30fb';  // what the conversion gives for no character
 constexpr std::string_view kMiddleDot = "\x81" "E";  // ・, the one real character that converts so
 
-// Whether each one- or two-byte sequence is a character, as the platform's
-// code page 932 conversion answers it; asked once per sequence met.
-class CharacterTable {
- public:
-  bool IsCharacter(std::string_view unit) {
-    const std::size_t index = unit.size() == 1
-                                  ? static_cast<unsigned char>(unit[0])
-                                  : 256 + static_cast<unsigned char>(unit[0]) * 256u +
-                                        static_cast<unsigned char>(unit[1]);
-    if (known_[index] == 0) known_[index] = Ask(unit) ? 1 : 2;
-    return known_[index] == 1;
-  }
-
- private:
-  static bool Ask(std::string_view unit) {
-    const std::u16string wide = platform::Locale().ansi_to_wide(unit);
-    if (wide.size() != 1) return false;
-    if (unit.size() == 2) return wide[0] != kUnknownCharacter || unit == kMiddleDot;
-    // The single bytes 0x80, 0xA0 and 0xFD-0xFF convert to control or
-    // private-use characters: no text of code page 932.
-    const char16_t c = wide[0];
-    return c != kUnknownCharacter && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
-  }
-
-  std::array<std::uint8_t, 256 + 256 * 256> known_{};
-};
+// What the platform's conversion answers for one sequence.
+bool AskIsCharacter(std::string_view unit) {
+  const std::u16string wide = platform::Locale().ansi_to_wide(unit);
+  if (wide.size() != 1) return false;
+  if (unit.size() == 2) return wide[0] != kUnknownCharacter || unit == kMiddleDot;
+  // The single bytes 0x80, 0xA0 and 0xFD-0xFF convert to control or
+  // private-use characters: no text of code page 932.
+  const char16_t c = wide[0];
+  return c != kUnknownCharacter && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
+}
 
 std::string Hex(std::string_view bytes) {
   std::string out;
@@ -57,8 +39,13 @@ std::string Hex(std::string_view bytes) {
 // any other byte after it, a first byte stands alone.
 bool CanBeSecondByte(unsigned char b) { return b >= 0x40 && b != 0x7F && b <= 0xFC; }
 
-void CheckLine(std::string_view line, std::size_t number, CharacterTable& table,
-               FileReport& report) {
+}  // namespace
+
+bool EncodingCheck::IsCharacter(std::string_view unit) {
+  return known_.Get(unit, [](std::string_view u) { return AskIsCharacter(u) ? 1 : 2; }) == 1;
+}
+
+void EncodingCheck::CheckLine(std::string_view line, std::size_t number) {
   for (std::size_t i = 0; i < line.size();) {
     const auto b = static_cast<unsigned char>(line[i]);
     if (b < 0x80) {  // ASCII, zero bytes apart, is always a character
@@ -67,31 +54,28 @@ void CheckLine(std::string_view line, std::size_t number, CharacterTable& table,
     }
     const bool pair = IsLeadByte(b) && i + 1 < line.size() && line[i + 1] != '\0';
     const std::string_view unit = line.substr(i, pair ? 2 : 1);
-    if (!table.IsCharacter(unit)) {
-      const bool lone = IsLeadByte(b) && (!pair || !CanBeSecondByte(static_cast<unsigned char>(unit[1])));
-      report.Add(Severity::kProblem, number,
-                 Fill(lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), Hex(unit)}), line);
+    if (!IsCharacter(unit)) {
+      const bool lone =
+          IsLeadByte(b) && (!pair || !CanBeSecondByte(static_cast<unsigned char>(unit[1])));
+      report_.Add(Severity::kProblem, number,
+                  Fill(lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), Hex(unit)}), line);
     }
     i += unit.size();
   }
 }
 
-}  // namespace
-
-void CheckEncoding(const std::vector<std::string_view>& lines, bool zero_ends_content,
-                   FileReport& report) {
-  CharacterTable table;
+void EncodingCheck::CheckLines(const std::vector<std::string_view>& lines, bool zero_ends_content) {
   bool hidden = false;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
-    CheckLine(line, n + 1, table, report);
+    CheckLine(line, n + 1);
     for (std::size_t at = line.find('\0'); at != std::string_view::npos; at = line.find('\0', at + 1)) {
       if (zero_ends_content && !hidden) {
-        report.Add(Severity::kProblem, n + 1,
-                   Fill(kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)}), line);
+        report_.Add(Severity::kProblem, n + 1,
+                    Fill(kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)}), line);
         hidden = true;
       } else {
-        report.Add(Severity::kProblem, n + 1, Fill(kZeroByte, {Number(at + 1)}), line);
+        report_.Add(Severity::kProblem, n + 1, Fill(kZeroByte, {Number(at + 1)}), line);
       }
     }
   }

@@ -1,9 +1,10 @@
 // Whether a text is in key form: NormalizeDictionaryName leaves it as it is.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "check-data/character_memo.h"
 
 namespace bk::check {
 
@@ -17,10 +18,10 @@ class KeyFormTest {
   bool operator()(std::string_view text);
 
  private:
-  enum : std::uint8_t { kUnknown, kStays, kChanges, kDepends };
-  std::uint8_t ClassOf(std::string_view character);
+  enum : std::uint8_t { kStays = 1, kChanges, kDepends };
+  static std::uint8_t ClassOf(std::string_view character);
 
-  std::array<std::uint8_t, 256 + 256 * 256> classes_{};
+  CharacterMemo classes_;
 };
 
 }  // namespace bk::check

@@ -25,12 +25,12 @@ const std::vector<std::string_view>& LabelColumnNames() {
   return names;
 }
 
-FileReport CheckLabelDictionary(std::string_view raw) {
+FileReport CheckLabelDictionary(std::string raw) {
   FileReport report;
   report.name = kLabelDictionaryFile;
   report.present = true;
-  const std::string joined = ReadDictionaryText(raw, report);
-  const BarLines bars(joined);
+  const DictionaryFile file(std::move(raw), report);
+  const BarLines& bars = file.bars();
   const std::string_view text = bars.text();
   KeyFormTest key_form;
 
@@ -39,7 +39,7 @@ FileReport CheckLabelDictionary(std::string_view raw) {
   };
   std::vector<KeyBars> keys;
   std::vector<std::size_t> aligned;
-  for (const BarLine& line : bars.lines()) {
+  for (const BarLine line : bars.lines()) {
     bars.AlignedBars(line, aligned);
     if (!CheckLineShape(line, aligned, kLabelForm, report)) continue;
     if (aligned.size() < kBarsOfAnEntry) {
@@ -65,7 +65,7 @@ FileReport CheckLabelDictionary(std::string_view raw) {
   }
 
   // A key holds publisher and label: texts with one bar of their own.
-  BarTextIndex index(text, bars.bars().size());
+  BarTextIndex index(text, bars.bars().size() / 2);
   ForEachSpan(bars, 1, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     BarTextIndex::Entry& entry = index.Add(from, to);
     if (entry.first == from && column == 0) entry.first_is_key = true;

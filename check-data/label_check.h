@@ -1,6 +1,7 @@
 // LabelsDB.dat as the label lookup reads it.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,6 @@ namespace bk::check {
 
 // The names of its columns, the key column first.
 const std::vector<std::string_view>& LabelColumnNames();
-FileReport CheckLabelDictionary(std::string_view raw);
+FileReport CheckLabelDictionary(std::string raw);
 
 }  // namespace bk::check

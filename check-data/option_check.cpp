@@ -61,7 +61,7 @@ FileReport CheckOptionFile(const Options& options, std::string_view raw) {
   report.name = kOptionFile;
   report.present = true;
   report.lines = options.lines.size();
-  CheckEncoding(SplitLines(raw), false, report);
+  EncodingCheck(report).CheckLines(SplitLines(raw), false);
   std::vector<std::size_t> title_lines;
   for (std::size_t i = 0; i < options.lines.size(); ++i) {
     const std::string& line = options.lines[i];

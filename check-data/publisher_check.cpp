@@ -32,17 +32,17 @@ const std::vector<std::string_view>& PublisherColumnNames() {
   return names;
 }
 
-FileReport CheckPublisherDictionary(std::string_view raw) {
+FileReport CheckPublisherDictionary(std::string raw) {
   FileReport report;
   report.name = kPublisherDictionaryFile;
   report.present = true;
-  const std::string joined = ReadDictionaryText(raw, report);
-  const BarLines bars(joined);
+  const DictionaryFile file(std::move(raw), report);
+  const BarLines& bars = file.bars();
   const std::string_view text = bars.text();
 
   std::vector<KeyLine> keys;
   std::vector<std::size_t> aligned;
-  for (const BarLine& line : bars.lines()) {
+  for (const BarLine line : bars.lines()) {
     bars.AlignedBars(line, aligned);
     if (!CheckLineShape(line, aligned, kPublisherForm, report)) continue;
     ++report.entries;
@@ -59,7 +59,7 @@ FileReport CheckPublisherDictionary(std::string_view raw) {
   }
 
   // Codes are looked up by prefixes of 2 to 6 digits: only such texts matter.
-  BarTextIndex index(text, bars.bars().size());
+  BarTextIndex index(text, bars.bars().size() / 2);
   ForEachSpan(bars, 0, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     if (column >= 0 && !IsPrefix(text.substr(from + 1, to - from - 1))) return;
     BarTextIndex::Entry& entry = index.Add(from, to);
@@ -76,10 +76,10 @@ FileReport CheckPublisherDictionary(std::string_view raw) {
       continue;
     }
     const Place winner = bars.PlaceOf(match.position - 1);
-    const BarLine& line = *bars.PlaceOf(key.bar).line;
+    const BarLine line = bars.PlaceOf(key.bar).line;
     report.Add(Severity::kProblem, line.number,
                Fill(kPrefixShadowed, {key.prefix, match.key.substr(1, match.key.size() - 2),
-                                      Number(winner.line->number), DescribePlace(winner, PublisherColumnNames())}),
+                                      Number(winner.line.number), DescribePlace(winner, PublisherColumnNames())}),
                line.text);
   }
   return report;

@@ -44,14 +44,14 @@ Where Locate(const BarLines& bars, std::size_t position,
   where.bar = position - 1;
   where.place = bars.PlaceOf(where.bar);
   where.at_key = where.place.at_bar && where.place.column == 0;
-  out += Fill(kQueryFoundAt, {Number(where.place.line->number), DescribePlace(where.place, column_names)}) +
-         "\n    " + Shown(where.place.line->text) + "\n";
+  out += Fill(kQueryFoundAt, {Number(where.place.line.number), DescribePlace(where.place, column_names)}) +
+         "\n    " + Shown(where.place.line.text) + "\n";
   return where;
 }
 
 void AdviseOther(const Where& where, std::string& out) {
   if (where.found && !where.at_key) {
-    out += Fill(kQueryNotKeyColumnOther, {Number(where.place.line->number)}) + "\n";
+    out += Fill(kQueryNotKeyColumnOther, {Number(where.place.line.number)}) + "\n";
   }
 }
 

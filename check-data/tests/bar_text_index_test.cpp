@@ -16,7 +16,7 @@ using test::Sjis;
 
 // Every text between two bars in the index, as ForEachSpan gives them.
 BarTextIndex IndexOf(const BarLines& bars, std::size_t inside) {
-  BarTextIndex index(bars.text(), bars.bars().size());
+  BarTextIndex index(bars.text(), bars.bars().size() / 2);
   ForEachSpan(bars, inside, [&](const BarLine&, std::size_t from, std::size_t to, long) {
     index.Add(from, to);
   });
@@ -53,7 +53,7 @@ TEST(BarLinesTest, PlaceNamesLineAndColumn) {
   const std::string text = JoinDictionaryLines(Sjis("|a|b|\r\n|ポc|d|"));
   const BarLines bars(text);
   const Place key = bars.PlaceOf(text.find("|d"));
-  EXPECT_EQ(key.line->number, 2u);
+  EXPECT_EQ(key.line.number, 2u);
   EXPECT_EQ(key.column, 1);
   EXPECT_TRUE(key.at_bar);
   EXPECT_EQ(key.column_text, "d");
