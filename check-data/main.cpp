@@ -23,9 +23,9 @@ void Print(Stream stream, std::string_view ansi) {
   bk::platform::WriteUtf8(stream, bk::AnsiToUtf8(ansi));
 }
 
-// A name, label or code from the command line in code page 932. Windows
-// hands the arguments over in the ANSI code page already; elsewhere the
-// terminal gives UTF-8.
+// A name, label, code or folder from the command line in code page 932, as
+// the report is written. Windows hands the arguments over in the ANSI code
+// page already; elsewhere the terminal gives UTF-8. Paths are used as given.
 std::string TextArgument(const char* arg) {
 #ifdef _WIN32
   return arg;
@@ -35,6 +35,7 @@ std::string TextArgument(const char* arg) {
 }
 
 struct Request {
+  bool help = false;
   std::string question;  // "", "--author", "--label" or "--publisher"
   std::vector<std::string> values;
   std::string settings;
@@ -43,49 +44,74 @@ struct Request {
   std::string work_dir;
 };
 
-// How many values each option takes.
-int ValuesOf(std::string_view option) {
-  if (option == "--label") return 2;
-  if (option == "--author" || option == "--publisher" || option == "--settings") return 1;
-  return -1;
-}
+// What each option takes after it: how many values, named for the message
+// when they are missing.
+struct Option {
+  std::string_view name;
+  int values;
+  std::string_view what;
+};
+constexpr Option kOptions[] = {
+    {"--author", 1, bk::check::kNameValue},
+    {"--label", 2, bk::check::kLabelValues},
+    {"--publisher", 1, bk::check::kCodeValue},
+    {"--settings", 1, bk::check::kSettingsValue},
+};
 
-bool Parse(int argc, char** argv, Request& request) {
+// The request, or the message that says what is wrong with it.
+std::string Parse(int argc, char** argv, Request& request) {
+  using bk::check::Fill;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!arg.empty() && arg[0] == '-') {
-      const int count = ValuesOf(arg);
-      if (count < 0 || i + count >= argc) return false;
-      if (arg == "--settings") {
-        if (request.has_settings) return false;
-        request.has_settings = true;
-        request.settings = argv[++i];
-        continue;
-      }
-      if (!request.question.empty()) return false;
-      request.question = arg;
-      for (int k = 0; k < count; ++k) request.values.push_back(TextArgument(argv[++i]));
-    } else if (!request.has_work_dir) {
+    if (arg == "--help" || arg == "-h") {
+      request.help = true;
+      continue;
+    }
+    if (arg.empty() || arg[0] != '-') {
+      if (request.has_work_dir) return Fill(bk::check::kOneFolder, {TextArgument(argv[i])});
       request.has_work_dir = true;
       request.work_dir = arg;
-    } else {
-      return false;
+      continue;
     }
+    const Option* option = nullptr;
+    for (const Option& o : kOptions) {
+      if (o.name == arg) option = &o;
+    }
+    if (option == nullptr) return Fill(bk::check::kUnknownOption, {TextArgument(argv[i])});
+    if (i + option->values >= argc) {
+      return Fill(bk::check::kNeedsValue, {std::string(arg), std::string(option->what)});
+    }
+    if (arg == "--settings") {
+      request.has_settings = true;
+      request.settings = argv[++i];
+      continue;
+    }
+    if (!request.question.empty()) return std::string(bk::check::kOneQuestion);
+    request.question = arg;
+    for (int k = 0; k < option->values; ++k) request.values.push_back(TextArgument(argv[++i]));
   }
-  return request.question.empty() || !request.has_settings;
+  if (!request.question.empty() && request.has_settings) {
+    return std::string(bk::check::kSettingsInQuestion);
+  }
+  return {};
+}
+
+int UsageError(const std::string& message) {
+  Print(Stream::kErr, message + std::string(bk::check::kSeeHelp) + "\n");
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Request request;
-  if (!Parse(argc, argv, request)) {
-    Print(Stream::kErr, bk::check::kUsage);
-    return 2;
+  if (const std::string error = Parse(argc, argv, request); !error.empty()) return UsageError(error);
+  if (request.help) {
+    Print(Stream::kOut, bk::check::kUsage);
+    return 0;
   }
   if (request.has_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    Print(Stream::kErr, bk::check::Fill(bk::check::kNoFolder, {request.work_dir}) + "\n");
-    return 2;
+    return UsageError(bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}));
   }
   const std::string work_dir = bk::WithTrailingSeparator(request.work_dir);
   bk::check::Outcome outcome;

@@ -2,7 +2,7 @@
 # Runs check-data on every fixture folder and compares what it prints and its
 # exit status with the folder's expected.txt and exit. A folder's args file
 # (UTF-8, one argument a line) asks a question; the folder is always the last
-# argument. Then the usage errors.
+# argument. Then the command line's mistakes.
 #   fixtures_test.sh PROGRAM                 the native build
 #   fixtures_test.sh --wine WINEPREFIX PROGRAM
 #       the Windows build under Wine, which takes its arguments in code page
@@ -10,15 +10,16 @@
 # With BK_UPDATE_EXPECTED=1 the expected files are written instead.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+absolute() { printf '%s/%s' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
 run=()
 to_args() { cat; }
 if [ "$1" = "--wine" ]; then
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
   export BK_WINEPREFIX="$2"
-  run=("$root/tools/wine-run.sh" "$3")
+  run=("$root/tools/wine-run.sh" "$(absolute "$3")")
   to_args() { iconv -f UTF-8 -t CP932; }
 else
-  run=("$1")
+  run=("$(absolute "$1")")
 fi
 cd "$root/check-data/tests/fixtures"
 
@@ -43,13 +44,19 @@ for dir in */; do
     { fail "$name: output differs"; diff -u "$name/expected.txt" <(printf '%s' "$actual"); }
 done
 
-# Usage errors: exit status 2 and the usage text, nothing checked.
-for bad in "--bogus" "--author" "--label only-one" "a b" "--settings x --author y" "no-such-folder"; do
-  # shellcheck disable=SC2086
-  out=$("${run[@]}" $bad 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")
-  [ "${out##*exit }" = 2 ] || fail "'$bad': exit status ${out##*exit }, want 2"
-  grep -q -e 'check-data --author' -e 'no-such-folder' <<<"$out" || fail "'$bad': no usage text"
-done
+# The command line: --help, and mistakes that name what is wrong without the
+# whole usage text.
+# shellcheck source=../../testsupport/cli_check.sh
+. "$root/testsupport/cli_check.sh"
+cli_check 0 'out:^使い方:' 'out:^終了コード: ' -- "${run[@]}" --help
+cli_check 2 'err:「--bogus」という指定はありません' '!err:使い方:' -- "${run[@]}" --bogus
+cli_check 2 'err:--author の後ろに名前を書いてください' -- "${run[@]}" --author
+cli_check 2 'err:--label の後ろに出版社とラベルを書いてください' -- "${run[@]}" --label only-one
+cli_check 2 'err:一度に一つだけ' -- "${run[@]}" --author a --publisher 4
+cli_check 2 'err:--settings は、作業フォルダー全体を調べるときに使います' -- "${run[@]}" --settings x --author y
+cli_check 2 'err:作業フォルダーは一つだけです（「b」は余分です）' -- "${run[@]}" well-formed b
+cli_check 2 'err:作業フォルダー「no-such-folder」がありません' -- "${run[@]}" no-such-folder
+[ "$cli_failures" = 0 ] || failures=$((failures + cli_failures))
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "check-data fixtures: $(ls -d */ | wc -l) folders as expected"
