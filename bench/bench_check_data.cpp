@@ -6,7 +6,6 @@
 // time both in turn.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,8 +20,6 @@
 
 namespace bk {
 namespace {
-
-using bench::Median;
 
 constexpr int kLines = 100000;
 
@@ -101,40 +98,20 @@ void BM_CheckAuthorDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAuthorDictionary)->Arg(kLines / 4)->Arg(kLines)->Unit(benchmark::kMillisecond);
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
+// The ratio from rounds that time both in turn.
 void PrintRatio() {
   const std::string& path = FileOf(kLines);
-  std::vector<double> read;
-  std::vector<double> check;
-  std::size_t problems = 0;
-  for (int round = 0; round < 30; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(platform::ReadWholeFile(path));
-    const auto between = std::chrono::steady_clock::now();
-    const std::string report = Check(path);
-    const auto end = std::chrono::steady_clock::now();
-    read.push_back(Milliseconds(between - start));
-    check.push_back(Milliseconds(end - between));
-    problems = report.size();
-  }
-  const double read_ms = Median(read);
-  const double check_ms = Median(check);
+  std::size_t report = 0;
+  const auto [read_ms, check_ms] = bench::PairedMedians(
+      30, [&] { benchmark::DoNotOptimize(platform::ReadWholeFile(path)); },
+      [&] { report = Check(path).size(); });
   std::printf("AuthDB.dat of %d lines, %ju bytes (report %zu bytes), medians of 30 rounds: "
-              "checking %.1f ms, reading the bytes %.1f ms, ratio %.2f (limit 5)\n",
-              kLines, static_cast<std::uintmax_t>(std::filesystem::file_size(path)), problems,
+              "checking %.1f ms, reading the bytes %.2f ms, ratio %.1f (limit 5)\n",
+              kLines, static_cast<std::uintmax_t>(std::filesystem::file_size(path)), report,
               check_ms, read_ms, check_ms / read_ms);
 }
 
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  bk::PrintRatio();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bk::bench::RunBenchmarks(argc, argv, bk::PrintRatio); }

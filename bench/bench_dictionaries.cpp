@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,8 +23,6 @@
 
 namespace bk {
 namespace {
-
-using bench::Median;
 
 constexpr int kAuthorLines = 100000;
 
@@ -152,32 +149,16 @@ void BM_DictionariesPerBook(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionariesPerBook)->Unit(benchmark::kMillisecond);
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The ratio from rounds that time both in turn, so that other load on the
-// machine weighs on both alike.
+// The ratio from rounds that time both in turn.
 void PrintRatio() {
   const Fixture& fixture = TheFixture();
   const ContributorList list = CreditsOfOneBook(fixture);
-  std::vector<double> read;
-  std::vector<double> book;
-  for (int round = 0; round < 400; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    ReadTheDictionaries(fixture);
-    const auto between = std::chrono::steady_clock::now();
-    DictionariesOfOneBook(fixture, list);
-    const auto end = std::chrono::steady_clock::now();
-    read.push_back(Milliseconds(between - start));
-    book.push_back(Milliseconds(end - between));
-  }
+  const auto [read_ms, book_ms] = bench::PairedMedians(
+      400, [&] { ReadTheDictionaries(fixture); }, [&] { DictionariesOfOneBook(fixture, list); });
   std::uintmax_t bytes = 0;
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat"}) {
     bytes += std::filesystem::file_size(fixture.dir / name);
   }
-  const double read_ms = Median(read);
-  const double book_ms = Median(book);
   std::printf("%ju bytes, medians of 400 rounds: per book %.3f ms, reading the bytes %.3f ms, "
               "ratio %.2f (limit 3)\n",
               bytes, book_ms, read_ms, book_ms / read_ms);
@@ -186,10 +167,4 @@ void PrintRatio() {
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  bk::PrintRatio();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bk::bench::RunBenchmarks(argc, argv, bk::PrintRatio); }

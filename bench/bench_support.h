@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +32,35 @@ inline void Finish(benchmark::State& state, std::size_t bytes) {
 inline double Median(std::vector<double> values) {
   std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
   return values[values.size() / 2];
+}
+
+// The median milliseconds of first() and of second(), timed in turn round by
+// round, so that other load on the machine weighs on both alike.
+template <class First, class Second>
+std::pair<double, double> PairedMedians(int rounds, First&& first, Second&& second) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  std::vector<double> a, b;
+  for (int round = 0; round < rounds; ++round) {
+    const auto start = Clock::now();
+    first();
+    const auto between = Clock::now();
+    second();
+    const auto end = Clock::now();
+    a.push_back(ms(between - start));
+    b.push_back(ms(end - between));
+  }
+  return {Median(a), Median(b)};
+}
+
+// Runs the registered benchmarks, then prints the figures worked out after
+// them.
+inline int RunBenchmarks(int argc, char** argv, void (*figures)()) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  figures();
+  benchmark::Shutdown();
+  return 0;
 }
 
 // A folder of the benchmark under the temporary folder, created.

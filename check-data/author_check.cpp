@@ -169,9 +169,7 @@ std::string AuthorEntryFor(const BarLines& bars, std::size_t name_bar, std::stri
 }
 
 FileReport CheckAuthorDictionary(std::string raw) {
-  FileReport report;
-  report.name = kAuthorDictionaryFile;
-  report.present = true;
+  FileReport report(kAuthorDictionaryFile, true);
   const DictionaryFile file(std::move(raw), report);
   const BarLines& bars = file.bars();
   KeyFormTest key_form;

@@ -24,8 +24,7 @@ namespace {
 FileReport CheckFile(std::string_view work_dir, std::string_view name, std::string missing,
                      const std::function<FileReport(std::string raw)>& check) {
   const std::string path = std::string(work_dir) + std::string(name);
-  FileReport report;
-  report.name = name;
+  FileReport report(name);
   if (!platform::FileExists(path)) {
     report.summary = std::move(missing);
     return report;

@@ -26,9 +26,7 @@ const std::vector<std::string_view>& LabelColumnNames() {
 }
 
 FileReport CheckLabelDictionary(std::string raw) {
-  FileReport report;
-  report.name = kLabelDictionaryFile;
-  report.present = true;
+  FileReport report(kLabelDictionaryFile, true);
   const DictionaryFile file(std::move(raw), report);
   const BarLines& bars = file.bars();
   const std::string_view text = bars.text();

@@ -57,9 +57,7 @@ std::string Effect(const Options& options) {
 }  // namespace
 
 FileReport CheckOptionFile(const Options& options, std::string_view raw) {
-  FileReport report;
-  report.name = kOptionFile;
-  report.present = true;
+  FileReport report(kOptionFile, true);
   report.lines = options.lines.size();
   EncodingCheck(report).CheckLines(SplitLines(raw), false);
   std::vector<std::size_t> title_lines;

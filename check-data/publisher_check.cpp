@@ -33,9 +33,7 @@ const std::vector<std::string_view>& PublisherColumnNames() {
 }
 
 FileReport CheckPublisherDictionary(std::string raw) {
-  FileReport report;
-  report.name = kPublisherDictionaryFile;
-  report.present = true;
+  FileReport report(kPublisherDictionaryFile, true);
   const DictionaryFile file(std::move(raw), report);
   const BarLines& bars = file.bars();
   const std::string_view text = bars.text();

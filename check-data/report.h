@@ -22,6 +22,9 @@ struct Finding {
 };
 
 struct FileReport {
+  explicit FileReport(std::string_view file, bool is_present = false)
+      : name(file), present(is_present) {}
+
   std::string name;
   bool present = false;
   std::string unreadable;  // the reason, when the file exists but cannot be read

@@ -29,9 +29,7 @@ bool IsWritten(std::string_view path, const char* key) {
 }  // namespace
 
 FileReport CheckSettings(std::string_view path) {
-  FileReport report;
-  report.name = kSettingsFile;
-  report.present = platform::FileExists(path);
+  FileReport report(kSettingsFile, platform::FileExists(path));
   if (report.present) {
     try {
       platform::ReadWholeFile(path);
