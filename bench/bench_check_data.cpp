@@ -105,10 +105,11 @@ void PrintRatio() {
   const auto [read_ms, check_ms] = bench::PairedMedians(
       30, [&] { benchmark::DoNotOptimize(platform::ReadWholeFile(path)); },
       [&] { report = Check(path).size(); });
-  std::printf("AuthDB.dat of %d lines, %ju bytes (report %zu bytes), medians of 30 rounds: "
-              "checking %.1f ms, reading the bytes %.2f ms, ratio %.1f (limit 5)\n",
-              kLines, static_cast<std::uintmax_t>(std::filesystem::file_size(path)), report,
-              check_ms, read_ms, check_ms / read_ms);
+  std::printf(
+      "AuthDB.dat of %d lines, %ju bytes (report %zu bytes), medians of 30 rounds: "
+      "checking %.1f ms, reading the bytes %.2f ms, ratio %.1f (limit 5)\n",
+      kLines, static_cast<std::uintmax_t>(std::filesystem::file_size(path)), report, check_ms,
+      read_ms, check_ms / read_ms);
 }
 
 }  // namespace

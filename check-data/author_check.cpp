@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kAuthorColumns = 4;  // key, name, reading, extra
 
-
 // For each line, the number of the next line whose last byte is "|", where
 // a lookup that reads on past its line stops; 0 when there is none.
 std::vector<std::size_t> NextClosedLines(const BarLines& bars) {
@@ -72,7 +71,8 @@ void CheckLines(const BarLines& bars, KeyFormTest& key_form, FileReport& report)
 
 // What a credit written as text gets from the entry at the first place of its
 // key: the plug-in's own reading of the columns there.
-Credit CreditAt(std::string_view dictionary, const BarTextIndex::Entry& entry, std::string_view text) {
+Credit CreditAt(std::string_view dictionary, const BarTextIndex::Entry& entry,
+                std::string_view text) {
   Credit credit;
   credit.name = text;
   ReadAuthorColumns(dictionary, entry.first + 1, AuthorKey(text), credit);
@@ -90,21 +90,23 @@ void ReportCapturedKey(const BarLines& bars, const BarTextIndex::Entry& entry, s
   const std::string text(bars.text().substr(key_bar + 1, entry.length));
   const Credit credit = CreditAt(bars.text(), entry, text);
   report.Add(Severity::kProblem, key.line.number,
-             Fill(kKeyCaptured, {text, Number(first.line.number), DescribePlace(first, AuthorColumnNames()),
-                                 credit.name}),
+             Fill(kKeyCaptured, {text, Number(first.line.number),
+                                 DescribePlace(first, AuthorColumnNames()), credit.name}),
              key.line.text);
 }
 
 // A text in key form that stands first in a column other than a key column
 // and has no key line: a credit written so is caught there.
-void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry, FileReport& report) {
+void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry,
+                        FileReport& report) {
   const Place first = bars.PlaceOf(entry.first);
   const std::string text(bars.text().substr(entry.first + 1, entry.length));
   const Credit credit = CreditAt(bars.text(), entry, text);
   const std::string place = DescribePlace(first, AuthorColumnNames());
   if (entry.name != 0) {
     report.Add(Severity::kProblem, first.line.number,
-               Fill(kNameWithoutKey, {text, place, credit.name, AuthorEntryFor(bars, entry.name - 1, text)}),
+               Fill(kNameWithoutKey,
+                    {text, place, credit.name, AuthorEntryFor(bars, entry.name - 1, text)}),
                first.line.text);
   } else {
     report.Add(Severity::kNote, first.line.number, Fill(kKeyFormColumn, {text, place, credit.name}),
@@ -134,8 +136,8 @@ void CheckLookups(const BarLines& bars, KeyFormTest& key_form, FileReport& repor
       return;
     }
     if (column == 1 && entry.name == 0) entry.name = from + 1;
-    if (!entry.counted) {
-      entry.counted = true;
+    if (!entry.listed) {
+      entry.listed = true;
       column_texts.push_back(&entry);
     }
   });

@@ -16,15 +16,16 @@ BarLines::BarLines(std::string_view text) : text_(text) {
   for (const char* line = begin; line < end;) {
     const char* cr = static_cast<const char*>(std::memchr(line, '\r', end - line));
     if (cr == nullptr) cr = end;
-    lines_.push_back({static_cast<std::uint32_t>(line - begin), static_cast<std::uint32_t>(cr - line),
+    lines_.push_back({static_cast<std::uint32_t>(line - begin),
+                      static_cast<std::uint32_t>(cr - line),
                       static_cast<std::uint32_t>(bars_.size())});
     // A "|" byte always ends a character, and so does any byte that is not
     // a first byte: from the last such byte before a "|", the first bytes in
     // between pair up, and the "|" stands alone when they are even in number.
     // So only the bytes right before each "|" are looked at.
     const char* known = line;  // a character starts here
-    for (const char* bar = static_cast<const char*>(std::memchr(line, '|', cr - line)); bar != nullptr;
-         bar = static_cast<const char*>(std::memchr(bar + 1, '|', cr - bar - 1))) {
+    for (const char* bar = static_cast<const char*>(std::memchr(line, '|', cr - line));
+         bar != nullptr; bar = static_cast<const char*>(std::memchr(bar + 1, '|', cr - bar - 1))) {
       const char* start = bar;
       while (start > known && IsLeadByte(static_cast<unsigned char>(start[-1]))) --start;
       bars_.push_back({static_cast<std::uint32_t>(bar - begin), (bar - start) % 2 == 0});
@@ -36,7 +37,8 @@ BarLines::BarLines(std::string_view text) : text_(text) {
 
 BarLine BarLines::line(std::size_t index) const {
   const Line& l = lines_[index];
-  const std::size_t end_bar = index + 1 < lines_.size() ? lines_[index + 1].first_bar : bars_.size();
+  const std::size_t end_bar =
+      index + 1 < lines_.size() ? lines_[index + 1].first_bar : bars_.size();
   return {index + 1, l.offset, text_.substr(l.offset, l.size), l.first_bar, end_bar};
 }
 

@@ -32,7 +32,7 @@ struct BarLine {
 struct Place {
   BarLine line;
   long column;
-  bool at_bar;              // the byte is a bar of its own that opens the column
+  bool at_bar;                   // the byte is a bar of its own that opens the column
   std::string_view column_text;  // the whole column, or what precedes the first bar
 };
 

@@ -17,12 +17,12 @@ class BarTextIndex {
  public:
   struct Entry {
     std::uint64_t hash;
-    std::size_t first;        // index of the opening bar of the first place
-    std::size_t length;       // of the text
-    std::size_t key = 0;      // 1 + opening bar of the first key column with this text
-    std::size_t name = 0;     // 1 + opening bar of the first name column with it
+    std::size_t first;     // index of the opening bar of the first place
+    std::size_t length;    // of the text
+    std::size_t key = 0;   // 1 + opening bar of the first key column with this text
+    std::size_t name = 0;  // 1 + opening bar of the first name column with it
     bool first_is_key = false;
-    bool counted = false;     // for the check's own use
+    bool listed = false;  // kept for a look after the walk
   };
 
   // expected: about how many texts will be added (it grows beyond).

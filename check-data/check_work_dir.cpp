@@ -50,10 +50,9 @@ Outcome CheckWorkDir(std::string_view work_dir, std::string_view settings_path) 
       CheckDictionary(work_dir, kAuthorDictionaryFile, CheckAuthorDictionary),
       CheckDictionary(work_dir, kPublisherDictionaryFile, CheckPublisherDictionary),
       CheckDictionary(work_dir, kLabelDictionaryFile, CheckLabelDictionary),
-      CheckFile(work_dir, kOptionFile, std::string(kOptionsMissing),
-                [work_dir](std::string raw) {
-                  return CheckOptionFile(ReadOptions(work_dir), raw);
-                }),
+      CheckFile(
+          work_dir, kOptionFile, std::string(kOptionsMissing),
+          [work_dir](std::string raw) { return CheckOptionFile(ReadOptions(work_dir), raw); }),
       CheckSettings(settings_path),
   };
   Outcome outcome{{}, 0};

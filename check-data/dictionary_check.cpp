@@ -36,14 +36,15 @@ bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned
                     std::string_view form, FileReport& report) {
   if (line.text.empty()) return false;
   if (aligned.size() < 2) {
-    report.Add(Severity::kProblem, line.number, Fill(aligned.empty() ? kNoBar : kOneBar, {std::string(form)}),
-               line.text);
+    report.Add(Severity::kProblem, line.number,
+               Fill(aligned.empty() ? kNoBar : kOneBar, {std::string(form)}), line.text);
     return false;
   }
   if (aligned.front() > line.offset) {
-    report.Add(Severity::kProblem, line.number,
-               Fill(kTextBeforeBar, {std::string(line.text.substr(0, aligned.front() - line.offset))}),
-               line.text);
+    report.Add(
+        Severity::kProblem, line.number,
+        Fill(kTextBeforeBar, {std::string(line.text.substr(0, aligned.front() - line.offset))}),
+        line.text);
   }
   return true;
 }

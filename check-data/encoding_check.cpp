@@ -11,7 +11,9 @@ namespace bk::check {
 namespace {
 
 constexpr char16_t kUnknownCharacter = u'\u30fb';  // what the conversion gives for no character
-constexpr std::string_view kMiddleDot = "\x81" "E";  // ・, the one real character that converts so
+constexpr std::string_view kMiddleDot =
+    "\x81"
+    "E";  // ・, the one real character that converts so
 
 // What the platform's conversion answers for one sequence.
 bool AskIsCharacter(std::string_view unit) {
@@ -69,7 +71,8 @@ void EncodingCheck::CheckLines(const std::vector<std::string_view>& lines, bool 
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
     CheckLine(line, n + 1);
-    for (std::size_t at = line.find('\0'); at != std::string_view::npos; at = line.find('\0', at + 1)) {
+    for (std::size_t at = line.find('\0'); at != std::string_view::npos;
+         at = line.find('\0', at + 1)) {
       if (zero_ends_content && !hidden) {
         report_.Add(Severity::kProblem, n + 1,
                     Fill(kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)}), line);

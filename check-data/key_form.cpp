@@ -10,7 +10,8 @@ namespace bk::check {
 std::uint8_t KeyFormTest::ClassOf(std::string_view character) {
   if (NormalizeDictionaryName(character) == character) return kStays;
   // A first byte alone ends a text; in the middle it would pair up.
-  if (character.size() == 1 && IsLeadByte(static_cast<unsigned char>(character[0]))) return kDepends;
+  if (character.size() == 1 && IsLeadByte(static_cast<unsigned char>(character[0])))
+    return kDepends;
   // Trimming touches only the ends: control characters stay in the middle.
   const std::string middle = "A" + std::string(character) + "A";
   return NormalizeDictionaryName(middle) == middle ? kDepends : kChanges;

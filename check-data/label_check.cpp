@@ -14,7 +14,6 @@
 namespace bk::check {
 namespace {
 
-
 constexpr std::size_t kBarsOfAnEntry = 3;  // |publisher|label|stored
 
 }  // namespace
@@ -69,8 +68,10 @@ FileReport CheckLabelDictionary(std::string raw) {
     if (entry.first == from && column == 0) entry.first_is_key = true;
   });
   for (const KeyBars& key : keys) {
-    const BarTextIndex::Entry* entry = index.Find(text.substr(key.open + 1, key.close - key.open - 1));
-    if (entry->first != key.open) ReportLosingKey(bars, *entry, key.open, LabelColumnNames(), report);
+    const BarTextIndex::Entry* entry =
+        index.Find(text.substr(key.open + 1, key.close - key.open - 1));
+    if (entry->first != key.open)
+      ReportLosingKey(bars, *entry, key.open, LabelColumnNames(), report);
   }
   return report;
 }

@@ -105,13 +105,15 @@ int UsageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   Request request;
-  if (const std::string error = Parse(argc, argv, request); !error.empty()) return UsageError(error);
+  if (const std::string error = Parse(argc, argv, request); !error.empty())
+    return UsageError(error);
   if (request.help) {
     Print(Stream::kOut, bk::check::kUsage);
     return 0;
   }
   if (request.has_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    return UsageError(bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}));
+    return UsageError(
+        bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}));
   }
   const std::string work_dir = bk::WithTrailingSeparator(request.work_dir);
   bk::check::Outcome outcome;
@@ -122,9 +124,8 @@ int main(int argc, char** argv) {
   } else if (request.question == "--publisher") {
     outcome = bk::check::AskPublisher(work_dir, request.values[0]);
   } else {
-    const std::string settings = request.has_settings
-                                     ? request.settings
-                                     : work_dir + std::string(bk::kSettingsFile);
+    const std::string settings =
+        request.has_settings ? request.settings : work_dir + std::string(bk::kSettingsFile);
     outcome = bk::check::CheckWorkDir(work_dir, settings);
   }
   Print(Stream::kOut, outcome.text);

@@ -21,12 +21,13 @@ bool CheckKey(std::string_view line, std::size_t number, std::string_view key, F
   if (!value) return false;
   const std::size_t at = FindBytes(key, line);
   if (at > 1) {
-    report.Add(Severity::kProblem, number, Fill(kTextBeforeKey, {std::string(key), Left(line, at - 1)}),
-               line);
+    report.Add(Severity::kProblem, number,
+               Fill(kTextBeforeKey, {std::string(key), Left(line, at - 1)}), line);
   }
   if (key == kTitleModeKey) {
     report.Add(Severity::kInfo, number, Fill(kTitleModeValue, {*value}), line);
-    if (!IsTitleMode(*value)) report.Add(Severity::kProblem, number, Fill(kBadTitleMode, {*value}), line);
+    if (!IsTitleMode(*value))
+      report.Add(Severity::kProblem, number, Fill(kBadTitleMode, {*value}), line);
   } else if (key == kKeywordKey) {
     const std::string keyword = LabelKeyword(line);
     report.Add(Severity::kInfo, number, Fill(kKeywordValue, {*value, keyword}), line);
@@ -50,8 +51,9 @@ std::string Effect(const Options& options) {
     if (!keyword.empty()) keywords += "\x81u" + Shown(keyword) + "\x81v";  // 「」
   }
   const std::string& mode = options.title_mode;
-  return Fill(kOptionsEffect, {IsTitleMode(mode) ? mode : "0", keywords.empty() ? std::string(kNone) : keywords,
-                               std::string(CategoryEnabled(options) ? kCategoryOn : kCategoryOff)});
+  return Fill(kOptionsEffect,
+              {IsTitleMode(mode) ? mode : "0", keywords.empty() ? std::string(kNone) : keywords,
+               std::string(CategoryEnabled(options) ? kCategoryOn : kCategoryOff)});
 }
 
 }  // namespace
@@ -76,7 +78,8 @@ FileReport CheckOptionFile(const Options& options, std::string_view raw) {
     }
   }
   for (std::size_t k = 0; k + 1 < title_lines.size(); ++k) {
-    report.Add(Severity::kNote, title_lines[k], Fill(kTitleModeOverridden, {Number(title_lines.back())}),
+    report.Add(Severity::kNote, title_lines[k],
+               Fill(kTitleModeOverridden, {Number(title_lines.back())}),
                options.lines[title_lines[k] - 1]);
   }
   report.Add(Severity::kInfo, 0, Effect(options));

@@ -13,7 +13,6 @@
 namespace bk::check {
 namespace {
 
-
 // A publisher prefix as codes give it: 2 to 6 digits.
 bool IsPrefix(std::string_view text) {
   return text.size() >= 2 && text.size() <= 6 && IsAllDigits(text);
@@ -27,8 +26,7 @@ struct KeyLine {
 }  // namespace
 
 const std::vector<std::string_view>& PublisherColumnNames() {
-  static const std::vector<std::string_view> names = {kPublisherPrefixColumn,
-                                                      kPublisherNameColumn};
+  static const std::vector<std::string_view> names = {kPublisherPrefixColumn, kPublisherNameColumn};
   return names;
 }
 
@@ -76,8 +74,9 @@ FileReport CheckPublisherDictionary(std::string raw) {
     const Place winner = bars.PlaceOf(match.position - 1);
     const BarLine line = bars.PlaceOf(key.bar).line;
     report.Add(Severity::kProblem, line.number,
-               Fill(kPrefixShadowed, {key.prefix, match.key.substr(1, match.key.size() - 2),
-                                      Number(winner.line.number), DescribePlace(winner, PublisherColumnNames())}),
+               Fill(kPrefixShadowed,
+                    {key.prefix, match.key.substr(1, match.key.size() - 2),
+                     Number(winner.line.number), DescribePlace(winner, PublisherColumnNames())}),
                line.text);
   }
   return report;

@@ -24,7 +24,7 @@
 namespace bk::check {
 namespace {
 
-// Where the key stands first; place points into the BarLines it came from.
+// Where the key stands first; the place's texts point into the dictionary text.
 struct Where {
   bool found = false;
   bool at_key = false;
@@ -44,7 +44,8 @@ Where Locate(const BarLines& bars, std::size_t position,
   where.bar = position - 1;
   where.place = bars.PlaceOf(where.bar);
   where.at_key = where.place.at_bar && where.place.column == 0;
-  out += Fill(kQueryFoundAt, {Number(where.place.line.number), DescribePlace(where.place, column_names)}) +
+  out += Fill(kQueryFoundAt,
+              {Number(where.place.line.number), DescribePlace(where.place, column_names)}) +
          "\n    " + Shown(where.place.line.text) + "\n";
   return where;
 }
@@ -92,9 +93,8 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
         where = Locate(bars, FindEachFirst(text, {key})[0], AuthorColumnNames(), out);
         if (where.found && !where.at_key) {
           const bool name_column = where.place.at_bar && where.place.column == 1;
-          const std::string proposal = name_column
-                                           ? AuthorEntryFor(bars, where.bar, form)
-                                           : Fill(kAuthorFormWithKey, {form});
+          const std::string proposal = name_column ? AuthorEntryFor(bars, where.bar, form)
+                                                   : Fill(kAuthorFormWithKey, {form});
           out += Fill(kQueryNotKeyColumn, {form, proposal}) + "\n";
         }
       }
@@ -110,8 +110,8 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
     FreeAuthorDictionary();
     return Unreadable(kAuthorDictionaryFile, e, out);
   }
-  out += Fill(kQueryStoredAuthor, {Book[field::Author1], Book[field::Author1Reading],
-                                   Book[field::Author1Extra]}) +
+  out += Fill(kQueryStoredAuthor,
+              {Book[field::Author1], Book[field::Author1Reading], Book[field::Author1Extra]}) +
          "\n";
   return {out, StatusOf(where)};
 }
@@ -171,7 +171,8 @@ Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
     return Unreadable(kPublisherDictionaryFile, e, out);
   }
   const std::string& publisher = Book[field::Publisher];
-  out += (publisher.empty() ? std::string(kQueryNoPublisher) : Fill(kQueryStoredPublisher, {publisher})) +
+  out += (publisher.empty() ? std::string(kQueryNoPublisher)
+                            : Fill(kQueryStoredPublisher, {publisher})) +
          "\n";
   return {out, StatusOf(where)};
 }

@@ -94,9 +94,9 @@ std::string FormatReport(const FileReport& report) {
   } else if (!report.summary.empty()) {
     out += report.summary + "\n";
   } else {
-    out += Fill(kSummary, {report.name, Number(report.lines), Number(report.entries),
-                           Number(report.Count(Severity::kProblem)),
-                           Number(report.Count(Severity::kNote))}) +
+    out += Fill(kSummary,
+                {report.name, Number(report.lines), Number(report.entries),
+                 Number(report.Count(Severity::kProblem)), Number(report.Count(Severity::kNote))}) +
            "\n";
   }
   return out;

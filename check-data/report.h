@@ -16,9 +16,9 @@ enum class Severity {
 
 struct Finding {
   Severity severity;
-  std::size_t line;      // 1-based; 0 for the file as a whole
+  std::size_t line;  // 1-based; 0 for the file as a whole
   std::string message;
-  std::string text;     // the line or text in question; may be empty
+  std::string text;  // the line or text in question; may be empty
 };
 
 struct FileReport {

@@ -52,7 +52,8 @@ FileReport CheckSettings(std::string_view path) {
                Fill(is_written ? kSettingValue : kSettingDefault,
                     {d.key, std::string(FieldName(d.field)), Shown(Book[d.field])}));
   }
-  report.summary = report.present ? Fill(kSettingsSummary, {Number(written)}) : std::string(kSettingsMissing);
+  report.summary =
+      report.present ? Fill(kSettingsSummary, {Number(written)}) : std::string(kSettingsMissing);
   return report;
 }
 

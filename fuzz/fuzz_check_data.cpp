@@ -34,15 +34,18 @@ void CheckIndex(const std::string& raw) {
   bk::check::KeyFormTest key_form;
   for (std::size_t inside : {0u, 1u}) {
     bk::check::BarTextIndex index(bars.text(), 1);
-    bk::check::ForEachSpan(bars, inside, [&](const bk::check::BarLine&, std::size_t from,
-                                             std::size_t to, long) { index.Add(from, to); });
-    bk::check::ForEachSpan(bars, inside, [&](const bk::check::BarLine&, std::size_t from,
-                                             std::size_t to, long column) {
-      if (column < 0) return;
-      const std::string_view inner = bars.text().substr(from + 1, to - from - 1);
-      Check(index.FirstPlace(inner) == bk::FindBytes("|" + std::string(inner) + "|", text));
-      Check(key_form(inner) == (bk::NormalizeDictionaryName(inner) == inner));
-    });
+    bk::check::ForEachSpan(bars, inside,
+                           [&](const bk::check::BarLine&, std::size_t from, std::size_t to, long) {
+                             index.Add(from, to);
+                           });
+    bk::check::ForEachSpan(
+        bars, inside,
+        [&](const bk::check::BarLine&, std::size_t from, std::size_t to, long column) {
+          if (column < 0) return;
+          const std::string_view inner = bars.text().substr(from + 1, to - from - 1);
+          Check(index.FirstPlace(inner) == bk::FindBytes("|" + std::string(inner) + "|", text));
+          Check(key_form(inner) == (bk::NormalizeDictionaryName(inner) == inner));
+        });
   }
 }
 

@@ -1,10 +1,11 @@
+#include "check-data/bar_text_index.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "check-data/bar_lines.h"
-#include "check-data/bar_text_index.h"
 #include "contributors/dictionary_file.h"
 #include "testsupport/sjis.h"
 #include "text/find.h"
@@ -17,9 +18,8 @@ using test::Sjis;
 // Every text between two bars in the index, as ForEachSpan gives them.
 BarTextIndex IndexOf(const BarLines& bars, std::size_t inside) {
   BarTextIndex index(bars.text(), bars.bars().size() / 2);
-  ForEachSpan(bars, inside, [&](const BarLine&, std::size_t from, std::size_t to, long) {
-    index.Add(from, to);
-  });
+  ForEachSpan(bars, inside,
+              [&](const BarLine&, std::size_t from, std::size_t to, long) { index.Add(from, to); });
   return index;
 }
 
@@ -57,7 +57,8 @@ TEST(BarLinesTest, PlaceNamesLineAndColumn) {
   EXPECT_EQ(key.column, 1);
   EXPECT_TRUE(key.at_bar);
   EXPECT_EQ(key.column_text, "d");
-  const Place inside = bars.PlaceOf(text.find('|', text.find(Sjis("ポ"))));  // the second byte of ポ
+  const Place inside =
+      bars.PlaceOf(text.find('|', text.find(Sjis("ポ"))));  // the second byte of ポ
   EXPECT_EQ(inside.column, 0);
   EXPECT_FALSE(inside.at_bar);
   EXPECT_EQ(inside.column_text, Sjis("ポc"));

@@ -1,8 +1,9 @@
+#include "check-data/key_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "check-data/key_form.h"
 #include "contributors/dictionary_name.h"
 #include "testsupport/sjis.h"
 
@@ -15,16 +16,33 @@ namespace {
 TEST(KeyFormTest, AgreesWithTheNormalisation) {
   KeyFormTest key_form;
   const char* cases[] = {
-      "山田太郎", "ﾔﾏﾀﾞﾀﾛｳ", "ヤマダタロウ", "山田 太郎", "やまだたろう", "ﾎﾟｰﾙ", "ﾎﾟ-ﾙ",
-      "二郎", "ニ郎", "Ａ・Ｂ", "AB", "JKﾛ-ﾘﾝｸﾞ", "☆", "", " A", "A ", "1", "竹内",
+      "山田太郎",
+      "ﾔﾏﾀﾞﾀﾛｳ",
+      "ヤマダタロウ",
+      "山田 太郎",
+      "やまだたろう",
+      "ﾎﾟｰﾙ",
+      "ﾎﾟ-ﾙ",
+      "二郎",
+      "ニ郎",
+      "Ａ・Ｂ",
+      "AB",
+      "JKﾛ-ﾘﾝｸﾞ",
+      "☆",
+      "",
+      " A",
+      "A ",
+      "1",
+      "竹内",
   };
   for (const char* c : cases) {
     const std::string text = test::Sjis(c);
     EXPECT_EQ(key_form(text), NormalizeDictionaryName(text) == text) << c;
   }
-  for (const std::string& text : {std::string("A\tB"), std::string("\tA"), std::string("A\t"),
-                                 std::string("AB\x83"), std::string("\x83"),
-                                 std::string("A\0B", 3), std::string("\xa0"), std::string("\x85\x40")}) {
+  for (const std::string& text :
+       {std::string("A\tB"), std::string("\tA"), std::string("A\t"), std::string("AB\x83"),
+        std::string("\x83"), std::string("A\0B", 3), std::string("\xa0"),
+        std::string("\x85\x40")}) {
     EXPECT_EQ(key_form(text), NormalizeDictionaryName(text) == text)
         << testing::PrintToString(text);
   }

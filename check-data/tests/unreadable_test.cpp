@@ -17,7 +17,8 @@ TEST(UnreadableTest, FileThatCannotBeReadGivesStatusThree) {
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat", "pelto.dat"}) {
     test::TempDir dir;
     // A problem in another file: 3 still wins.
-    dir.Write(name == std::string("PubDB.dat") ? "LabelsDB.dat" : "PubDB.dat", "|a|b|c\r\n|a|b|d\r\n");
+    dir.Write(name == std::string("PubDB.dat") ? "LabelsDB.dat" : "PubDB.dat",
+              "|a|b|c\r\n|a|b|d\r\n");
     test::UnreadableFile unreadable(dir.PathOf(name));
     const Outcome outcome = CheckWorkDir(dir.dir(), dir.PathOf("Setting.ini"));
     EXPECT_EQ(outcome.status, 3) << name;
