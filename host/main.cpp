@@ -132,6 +132,7 @@ CommandLine Parse(int argc, char** argv) {
   }
   line.plugin = positional[0];
   line.work_dir = positional[1];
+  if (line.work_dir.empty()) UsageError("the working folder is an empty text");
   if (line.work_dir.back() != '\\' && line.work_dir.back() != '/') line.work_dir += '\\';
   if (line.result_path.empty()) line.result_path = line.work_dir + "result.txt";
   if (!codes_file.empty()) {
