@@ -132,10 +132,10 @@ void CheckLookups(const BarLines& bars, KeyFormTest& key_form, FileReport& repor
     if (column == 0) {
       if (first) entry.first_is_key = true;
       if (!first) ReportCapturedKey(bars, entry, from, report);
-      if (entry.key == 0) entry.key = from + 1;
+      if (entry.key == 0) entry.key = static_cast<std::uint32_t>(from + 1);
       return;
     }
-    if (column == 1 && entry.name == 0) entry.name = from + 1;
+    if (column == 1 && entry.name == 0) entry.name = static_cast<std::uint32_t>(from + 1);
     if (!entry.listed) {
       entry.listed = true;
       column_texts.push_back(&entry);

@@ -22,9 +22,10 @@ void BarTextIndex::Grow() {
   slots_.assign(2 * slots_.size(), 0);
   mask_ = slots_.size() - 1;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::size_t slot = entries_[i].hash & mask_;
+    const std::uint64_t hash = HashOf(TextOf(entries_[i]));
+    std::size_t slot = hash & mask_;
     while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-    slots_[slot] = ((entries_[i].hash >> 32) << 32) | (i + 1);
+    slots_[slot] = ((hash >> 32) << 32) | (i + 1);
   }
 }
 
@@ -49,7 +50,8 @@ BarTextIndex::Entry& BarTextIndex::Add(std::size_t from, std::size_t to) {
     Grow();
     slot = SlotOf(inner, hash);
   }
-  entries_.push_back(Entry{hash, from, inner.size()});
+  entries_.push_back(
+      Entry{static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(inner.size())});
   slots_[slot] = ((hash >> 32) << 32) | entries_.size();
   return entries_.back();
 }

@@ -15,12 +15,13 @@ namespace bk::check {
 
 class BarTextIndex {
  public:
+  // Indices in 32 bits, as in BarLines: an index of a file of some
+  // megabytes holds hundreds of thousands of entries.
   struct Entry {
-    std::uint64_t hash;
-    std::size_t first;     // index of the opening bar of the first place
-    std::size_t length;    // of the text
-    std::size_t key = 0;   // 1 + opening bar of the first key column with this text
-    std::size_t name = 0;  // 1 + opening bar of the first name column with it
+    std::uint32_t first;     // index of the opening bar of the first place
+    std::uint32_t length;    // of the text
+    std::uint32_t key = 0;   // 1 + opening bar of the first key column with this text
+    std::uint32_t name = 0;  // 1 + opening bar of the first name column with it
     bool first_is_key = false;
     bool listed = false;  // kept for a look after the walk
   };
