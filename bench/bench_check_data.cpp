@@ -1,9 +1,9 @@
-// check-data on AuthDB.dat: checking a file of 100,000 lines (about 5 MB)
-// must take no more than 5 times as long as reading its bytes, and the time
-// per byte must stay the same from 25,000 to 100,000 lines (linear: every
-// text between bars goes through one index instead of a search of the whole
-// file per key). The ratio is printed after the benchmarks, from rounds that
-// time both in turn.
+// check-data on AuthDB.dat: the time to check a file of 100,000 lines
+// (about 5 MB) against the time to read its bytes (the goal: within 5 times),
+// and the time per byte at 25,000 and at 100,000 lines (the goal: the same;
+// every text between bars goes through one index instead of a search of the
+// whole file per key). The ratio is printed after the benchmarks, from rounds
+// that time both in turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,7 +39,7 @@ struct Reading {
 
 Reading MakeReading(std::mt19937& random, bool hiragana) {
   Reading reading;
-  for (int n = 5 + static_cast<int>(random() % 4); n > 0; --n) {
+  for (int n = 8 + static_cast<int>(random() % 6); n > 0; --n) {
     const int sound = static_cast<int>(random() % 45);
     reading.full += hiragana ? '\x82' : '\x83';
     reading.full += static_cast<char>((hiragana ? 0xA0 : 0x41) + 2 * sound % 0x3E);
@@ -56,7 +56,7 @@ std::string AuthorDictionary(int lines) {
   std::string text;
   for (int line = 0; line < lines;) {
     std::string name;
-    for (int n = 2 + static_cast<int>(random() % 3); n > 0; --n) name += Kanji(random);
+    for (int n = 3 + static_cast<int>(random() % 4); n > 0; --n) name += Kanji(random);
     const Reading reading = MakeReading(random, random() % 50 == 0);
     const std::string extra = random() % 20 == 0 ? "\x8d\xec\x89\xc6" : "";  // 作家
     text += "|" + name + "|" + name + "|" + reading.full + "|" + extra + "|\r\n";
