@@ -71,38 +71,30 @@ std::string PageOfCredits(std::size_t count) {
   return page;
 }
 
-// The process's processor time: the machine may be shared, and waiting for
-// a processor is no cost of the placement.
+// The process's processor time, for the figures that come from single runs:
+// the machine may be shared, and waiting for a processor is no cost of the
+// placement.
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// The time per credit of both sizes, as medians of rounds that time both in
-// turn, so that other load on the machine weighs on both alike. Memory is
-// kept by the allocator between placements (main), so the large placement,
-// like the small one, runs on memory already mapped: the ratio then shows how
-// the work grows, not what the system charges for handing out fresh pages,
-// which the first placement of the process shows (first_ms).
+// The time per credit of both sizes. Memory is kept by the allocator between
+// placements (main), so the large placement, like the small one, runs on
+// memory already mapped: the ratio then shows how the work grows, not what
+// the system charges for handing out fresh pages, which the first placement
+// of the process shows (first_ms).
 bool PrintPlacementRatio(double first_ms) {
   const ContributorList few = Credits(kFew);
   const ContributorList many = Credits(kMany);
-  std::vector<double> few_ms;
-  std::vector<double> many_ms;
-  for (int round = 0; round < 15; ++round) {
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < 40; ++i) Place(few);
-    const double between = CpuMilliseconds();
-    Place(many);
-    const double end = CpuMilliseconds();
-    few_ms.push_back((between - start) / 40);
-    many_ms.push_back(end - between);
-  }
-  const double few_us = 1000 * Median(few_ms) / kFew;
-  const double many_us = 1000 * Median(many_ms) / kMany;
+  constexpr int kFewRepeats = 40;
+  const auto [few_ms, many_ms] = bench::PairedMedians(
+      15, [&] { for (int i = 0; i < kFewRepeats; ++i) Place(few); }, [&] { Place(many); });
+  const double few_us = 1000 * few_ms / kFewRepeats / kFew;
+  const double many_us = 1000 * many_ms / kMany;
   const double ratio = many_us / few_us;
-  std::printf("placement, processor time per credit, medians of 15 rounds: %zu credits %.3f us, "
+  std::printf("placement, time per credit, medians of 15 rounds: %zu credits %.3f us, "
               "%zu credits %.3f us, ratio %.2f (limit 2)%s\n",
               kFew, few_us, kMany, many_us, ratio, ratio >= 2 ? "  TOO HIGH" : "");
-  std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n", kMany,
-              first_ms, 1000 * first_ms / kMany);
+  std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n",
+              kMany, first_ms, 1000 * first_ms / kMany);
   return ratio < 2;
 }
 
