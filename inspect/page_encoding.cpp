@@ -52,17 +52,30 @@ bool IsJapaneseUtf8(std::string_view page) {
   return japanese;
 }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string AsciiLower(std::string_view text) {
   std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-    return static_cast<char>(c < 0x80 ? std::tolower(c) : c);
-  });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return AsciiLower(c); });
   return lower;
+}
+
+// Offset of the first "charset=" in any ASCII case; npos when there is none.
+// It jumps between the page's '=' signs, so the page is not copied.
+std::size_t FindCharsetWord(std::string_view page) {
+  constexpr std::string_view kWord = "charset";
+  for (std::size_t eq = page.find('=', kWord.size()); eq != std::string_view::npos; eq = page.find('=', eq + 1)) {
+    const std::string_view before = page.substr(eq - kWord.size(), kWord.size());
+    if (std::equal(before.begin(), before.end(), kWord.begin(), [](char a, char b) { return AsciiLower(a) == b; })) {
+      return eq - kWord.size();
+    }
+  }
+  return std::string_view::npos;
 }
 
 // The value of the first "charset=" of the page, as written; empty when none.
 std::string DeclaredCharset(std::string_view page) {
-  const std::size_t at = AsciiLower(page).find("charset=");
+  const std::size_t at = FindCharsetWord(page);
   if (at == std::string::npos) return {};
   std::size_t begin = at + 8;
   if (begin < page.size() && (page[begin] == '"' || page[begin] == '\'')) ++begin;

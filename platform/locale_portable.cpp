@@ -187,27 +187,29 @@ Encoded UpperEncoded(char16_t c) {
 // The upper-cased encoding of every character of the code page, built once:
 // upper-casing goes over whole page texts, and two table lookups per
 // character cost far less than decoding, mapping and encoding each one.
+// The upper-cased encoding of each character. A pair is worked out the
+// first time it is met (size 0 until then), so a short run pays only for the
+// characters it upper-cases.
 struct UpperTables {
   Encoded single[256];
-  Encoded pair[60][256];  // by lead byte row and trail byte
+  Encoded pair[60][256] = {};  // by lead byte row and trail byte
   Encoded lone_lead;
 
   UpperTables() : lone_lead(UpperEncoded(kDefaultWide)) {
     for (unsigned b = 0; b < 256; ++b) {
-      const auto byte = static_cast<unsigned char>(b);
-      if (!IsLeadByte(byte)) {
-        single[b] = UpperEncoded(kSingleByte[b]);
-        continue;
-      }
-      for (unsigned trail = 0; trail < 256; ++trail) {
-        pair[LeadRow(byte)][trail] = UpperEncoded(DecodePair(byte, static_cast<unsigned char>(trail)));
-      }
+      if (!IsLeadByte(static_cast<unsigned char>(b))) single[b] = UpperEncoded(kSingleByte[b]);
     }
+  }
+
+  const Encoded& Pair(unsigned char lead, unsigned char trail) {
+    Encoded& e = pair[LeadRow(lead)][trail];
+    if (e.size == 0) e = UpperEncoded(DecodePair(lead, trail));
+    return e;
   }
 };
 
-const UpperTables& Uppers() {
-  static const UpperTables tables;
+UpperTables& Uppers() {
+  static UpperTables tables;
   return tables;
 }
 
@@ -216,7 +218,7 @@ const UpperTables& Uppers() {
 // at the end becomes the two-byte "・") is not written, and the original
 // bytes from there on stay.
 std::string UpperAnsi(std::string_view text) {
-  const UpperTables& t = Uppers();
+  UpperTables& t = Uppers();
   std::string out(text);
   std::size_t pos = 0;
   bool full = false;
@@ -231,7 +233,7 @@ std::string UpperAnsi(std::string_view text) {
   };
   ForEachChar(
       text, [&](unsigned char b) { put(t.single[b]); },
-      [&](unsigned char lead, unsigned char trail) { put(t.pair[LeadRow(lead)][trail]); },
+      [&](unsigned char lead, unsigned char trail) { put(t.Pair(lead, trail)); },
       [&] { put(t.lone_lead); });
   return out;
 }
