@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 namespace bk {
 namespace {
@@ -43,6 +45,12 @@ bool IsJapanese(char32_t c) {
 bool IsJapaneseUtf8(std::string_view page) {
   bool japanese = false;
   while (!page.empty()) {
+    // Plain ASCII, eight bytes at a time.
+    std::uint64_t w;
+    if (page.size() >= 8 && (std::memcpy(&w, page.data(), 8), (w & 0x8080808080808080ull) == 0)) {
+      page.remove_prefix(8);
+      continue;
+    }
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(page, c);
     if (length == 0) return false;
