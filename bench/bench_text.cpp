@@ -69,6 +69,41 @@ void BM_FindAlignedLoneLeads(benchmark::State& state) {
   Finish(state, text.size());
 }
 
+// Page-like text without the marker but with its first byte everywhere: the
+// short-needle path against the library's own search (today's speed).
+std::string MarkupText(std::size_t size) {
+  return Repeat("<td class=\"o\">\x8f\x6f\x94\xc5</td><a href=\"/og\">", size) + "og:description";
+}
+
+void BM_FindBytesShortNeedle(benchmark::State& state) {
+  const std::string text = MarkupText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(FindBytes("og:description", text));
+  Finish(state, text.size());
+}
+
+void BM_LibraryFindShortNeedle(benchmark::State& state) {
+  const std::string text = MarkupText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(std::string_view(text).find("og:description"));
+  Finish(state, text.size());
+}
+
+// A needle a quarter of the text long that matches it everywhere but at its
+// last byte: the plain search would compare the whole needle at every byte.
+void BM_FindBytesLongNearCopy(benchmark::State& state) {
+  const std::string text = Repeat("a", state.range(0));
+  const std::string needle = Repeat("a", state.range(0) / 4) + "b";
+  for (auto _ : state) benchmark::DoNotOptimize(FindBytes(needle, text));
+  Finish(state, text.size());
+}
+
+// A long needle that occurs at every other byte, always on a trail byte.
+void BM_FindAlignedLongTrailCopies(benchmark::State& state) {
+  const std::string text = TrailBars(state.range(0));
+  const std::string needle = Repeat("|\x83", state.range(0) / 4);
+  for (auto _ : state) benchmark::DoNotOptimize(FindAligned(needle, text));
+  Finish(state, text.size());
+}
+
 void BM_FindLastOfTrailBytes(benchmark::State& state) {
   const std::string text = TrailBars(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(FindLastOf("|", text));
@@ -108,6 +143,10 @@ BENCHMARK(BM_ReplaceAllOneByte)->Apply(Sizes);
 BENCHMARK(BM_ReplaceAllIgnoreCase)->Apply(Sizes);
 BENCHMARK(BM_FindAlignedTrailBytes)->Apply(Sizes);
 BENCHMARK(BM_FindAlignedLoneLeads)->Apply(Sizes);
+BENCHMARK(BM_FindBytesShortNeedle)->Apply(Sizes);
+BENCHMARK(BM_LibraryFindShortNeedle)->Apply(Sizes);
+BENCHMARK(BM_FindBytesLongNearCopy)->Apply(Sizes);
+BENCHMARK(BM_FindAlignedLongTrailCopies)->Apply(Sizes);
 BENCHMARK(BM_FindLastOfTrailBytes)->Apply(Sizes);
 BENCHMARK(BM_SplitFieldTrailBytes)->Apply(Sizes);
 BENCHMARK(BM_ToHalfWidthAsciiLoneLeads)->Apply(Sizes);
