@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text/key_automaton.h"
+
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 #include <immintrin.h>
 #define BK_KEY_FILTER_AVX2 1
@@ -12,11 +14,12 @@ namespace {
 
 // A dictionary of some megabytes is searched for every credited person of
 // every book, and most names are not in it. So all keys are looked for in one
-// walk: the keys fall into eight groups, and a position is a candidate for a
-// group when its first three bytes could begin one of the group's keys. Each
-// byte is tested by its two halves against sixteen-entry tables, which AVX2
-// looks up for 32 positions at once; without it every position is tested in
-// turn.
+// walk of a key automaton, and while that walk is at its start it jumps to
+// the next position where a key may begin: the keys fall into eight groups,
+// and a position is a candidate for a group when its first three bytes could
+// begin one of the group's keys. Each byte is tested by its two halves
+// against sixteen-entry tables, which AVX2 looks up for 32 positions at once;
+// without it every position is tested in turn.
 constexpr std::size_t kFingerprint = 3;
 constexpr std::size_t kGroups = 8;
 
@@ -33,6 +36,8 @@ std::uint8_t GroupOf(std::size_t key_index) {
 KeyFilter BuildFilter(const std::vector<std::string>& keys) {
   KeyFilter filter;
   for (std::size_t k = 0; k < keys.size(); ++k) {
+    // An empty key is never found; it must not let every position through.
+    if (keys[k].empty()) continue;
     for (std::size_t o = 0; o < kFingerprint; ++o) {
       // A key shorter than the fingerprint allows any byte after its end.
       for (unsigned half = 0; half < 16; ++half) {
@@ -56,39 +61,21 @@ std::uint8_t CandidateGroups(const KeyFilter& filter, std::string_view text, std
   return groups;
 }
 
-class FirstPositions {
- public:
-  FirstPositions(std::string_view text, const std::vector<std::string>& keys)
-      : text_(text), keys_(keys), positions_(keys.size(), 0) {
-    for (const std::string& key : keys) pending_ += key.empty() ? 0 : 1;
+// The first position at or after `from` where a key of some group may start;
+// text.size() when there is none.
+std::size_t NextCandidateOneByOne(const KeyFilter& filter, std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (CandidateGroups(filter, text, at) != 0) return at;
   }
-
-  // Records the keys of the candidate groups that start at position at.
-  void Check(std::size_t at, std::uint8_t groups) {
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-      if ((groups & GroupOf(k)) && positions_[k] == 0 && !keys_[k].empty() &&
-          text_.compare(at, keys_[k].size(), keys_[k]) == 0) {
-        positions_[k] = at + 1;
-        --pending_;
-      }
-    }
-  }
-  bool done() const { return pending_ == 0; }
-  std::vector<std::size_t> positions() && { return std::move(positions_); }
-
- private:
-  std::string_view text_;
-  const std::vector<std::string>& keys_;
-  std::vector<std::size_t> positions_;
-  std::size_t pending_ = 0;
-};
+  return text.size();
+}
 
 #ifdef BK_KEY_FILTER_AVX2
-// Checks the candidates of the positions from 0 on, 32 at a time, while all
-// fingerprint bytes are inside the text; returns where it stopped.
-__attribute__((target("avx2"))) std::size_t ScanBlocks(const KeyFilter& filter,
-                                                       std::string_view text,
-                                                       FirstPositions& found) {
+// The same, 32 positions at a time while all fingerprint bytes are inside
+// the text.
+__attribute__((target("avx2"))) std::size_t NextCandidateAvx2(const KeyFilter& filter,
+                                                              std::string_view text,
+                                                              std::size_t from) {
   constexpr std::size_t kWidth = 32;
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   __m256i low[kFingerprint];
@@ -99,8 +86,8 @@ __attribute__((target("avx2"))) std::size_t ScanBlocks(const KeyFilter& filter,
     high[o] = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(filter.high[o])));
   }
-  std::size_t i = 0;
-  for (; i + kWidth + kFingerprint - 1 <= text.size() && !found.done(); i += kWidth) {
+  std::size_t i = from;
+  for (; i + kWidth + kFingerprint - 1 <= text.size(); i += kWidth) {
     __m256i groups = _mm256_set1_epi8(-1);
     for (std::size_t o = 0; o < kFingerprint; ++o) {
       const __m256i bytes =
@@ -110,32 +97,29 @@ __attribute__((target("avx2"))) std::size_t ScanBlocks(const KeyFilter& filter,
           _mm256_shuffle_epi8(high[o], _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble));
       groups = _mm256_and_si256(groups, _mm256_and_si256(lows, highs));
     }
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(groups, _mm256_setzero_si256())) == -1) continue;
-    std::uint8_t lanes[kWidth];
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), groups);
-    for (std::size_t lane = 0; lane < kWidth; ++lane) {
-      if (lanes[lane] != 0) found.Check(i + lane, lanes[lane]);
-    }
+    const auto empty = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(groups, _mm256_setzero_si256())));
+    if (empty != 0xFFFFFFFFu) return i + static_cast<std::size_t>(__builtin_ctz(~empty));
   }
-  return i;
+  return NextCandidateOneByOne(filter, text, i);
 }
 
-std::size_t ScanFast(const KeyFilter& filter, std::string_view text, FirstPositions& found) {
-  return __builtin_cpu_supports("avx2") ? ScanBlocks(filter, text, found) : 0;
+std::size_t NextCandidate(const KeyFilter& filter, std::string_view text, std::size_t from) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 ? NextCandidateAvx2(filter, text, from) : NextCandidateOneByOne(filter, text, from);
 }
 #else
-std::size_t ScanFast(const KeyFilter&, std::string_view, FirstPositions&) { return 0; }
+std::size_t NextCandidate(const KeyFilter& filter, std::string_view text, std::size_t from) {
+  return NextCandidateOneByOne(filter, text, from);
+}
 #endif
 
 }  // namespace
 
 std::vector<std::size_t> FindEachFirst(std::string_view text, const std::vector<std::string>& keys) {
+  const KeyAutomaton<char> automaton(std::vector<std::string_view>(keys.begin(), keys.end()));
   const KeyFilter filter = BuildFilter(keys);
-  FirstPositions found(text, keys);
-  for (std::size_t at = ScanFast(filter, text, found); at < text.size() && !found.done(); ++at) {
-    if (const std::uint8_t groups = CandidateGroups(filter, text, at)) found.Check(at, groups);
-  }
-  return std::move(found).positions();
+  return automaton.FirstPositions(text, [&](std::size_t from) { return NextCandidate(filter, text, from); });
 }
 
 }  // namespace bk

@@ -23,29 +23,21 @@ Options ReadOptions(std::string_view work_dir) {
   if (!platform::FileExists(path)) return options;
   const std::string bytes = platform::ReadWholeFile(path);
   options.present = true;
+  std::vector<std::u16string> keywords;
   for (std::string_view line : SplitLines(bytes)) {
     options.lines.emplace_back(line);
     if (auto value = OptionValue(line, kTitleModeKey)) options.title_mode = std::move(*value);
+    if (OptionValue(line, kCategoryKey) == "1") options.category_enabled = true;
+    if (Contains(line, kKeywordKey)) {
+      if (const std::string keyword = LabelKeyword(line); !keyword.empty()) keywords.push_back(ToWide(keyword));
+    }
   }
+  options.keywords = KeyAutomaton<char16_t>(std::vector<std::u16string_view>(keywords.begin(), keywords.end()));
   return options;
 }
 
 bool MatchesLabelKeyword(const Options& options, std::string_view series_text) {
-  if (!options.present) return false;
-  const std::u16string u = FoldCaseAndWidth(series_text);
-  for (const std::string& line : options.lines) {
-    if (!Contains(line, kKeywordKey)) continue;
-    const std::string keyword = LabelKeyword(line);
-    if (!keyword.empty() && u.find(ToWide(keyword)) != std::u16string::npos) return true;
-  }
-  return false;
-}
-
-bool CategoryEnabled(const Options& options) {
-  for (const std::string& line : options.lines) {
-    if (OptionValue(line, kCategoryKey) == "1") return true;
-  }
-  return false;
+  return options.present && options.keywords.AnyIn(FoldCaseAndWidth(series_text));
 }
 
 std::optional<std::string> OptionValue(std::string_view line, std::string_view key) {

@@ -130,6 +130,7 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
     quiet_until = std::string_view::npos;
     for (const MarkerCursor& cursor : cursors) quiet_until = std::min(quiet_until, cursor.NextStart());
   }
+  SettleExtra2(state);
   return state.TitleFound;
 }
 

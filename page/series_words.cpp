@@ -136,6 +136,7 @@ void ReadSeriesWords(std::string_view t, TitleBlockState& state) {
       if (state.LabelFromLabelLine) {
         AppendWord(field::Subtitle, w);
       } else {
+        SettleExtra2(state);
         Book[field::Label] = w;
       }
     } else if (i == 2) {

@@ -82,14 +82,29 @@ void ReadSeriesLine(std::string_view line, const Options& options, TitleBlockSta
     SeriesDone = true;
   }
   if (options.title_mode == "1") {
-    label = label.empty() ? t : label + "-" + t;
+    if (!label.empty()) label += '-';
+    label += t;
     SeriesDone = true;
   }
-  if (options.title_mode == "2") Book[field::Extra2] = label.empty() ? t : label + "-" + t;
+  if (options.title_mode == "2") {
+    PendingExtra2& extra2 = state.extra2;
+    extra2.pending = true;
+    extra2.label_length = label.size();
+    extra2.tail.assign(label.empty() ? "" : "-").append(t);
+  }
   if (!SeriesDone) ReadSeriesWords(t, state);
 }
 
 }  // namespace
+
+void SettleExtra2(TitleBlockState& state) {
+  PendingExtra2& extra2 = state.extra2;
+  if (!extra2.pending) return;
+  std::string& value = Book[field::Extra2];
+  value.assign(Book[field::Label], 0, extra2.label_length);
+  value += extra2.tail;
+  extra2.pending = false;
+}
 
 void ReadTitleBlock(const PageLines& lines, std::size_t j, const Options& options,
                     TitleBlockState& state) {

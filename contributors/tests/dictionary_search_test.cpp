@@ -31,8 +31,9 @@ TEST(FindEachFirst, FindsWhatFindBytesFindsKeyByKey) {
     const std::string text = draw(random() % 300);
     std::vector<std::string> keys(random() % 21);
     for (std::string& key : keys) {
-      // Half of the keys are cut from the text, so most of them are found.
-      const std::size_t length = random() % 7;
+      // Half of the keys are cut from the text, so most of them are found;
+      // some are long, so that keys nest in one another.
+      const std::size_t length = random() % 8 == 0 ? random() % 60 : random() % 7;
       key = (random() % 2 && text.size() > length) ? text.substr(random() % (text.size() - length), length)
                                                    : draw(length);
     }

@@ -76,7 +76,7 @@ TEST_F(DetailFieldsTest, CategoryOnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(Book[field::Category], "");
   Options on;
   on.present = true;
-  on.lines = {"VORNA1=1"};
+  on.category_enabled = true;
   ReadCategory(page.lines(), 0, on);
   EXPECT_EQ(Field(field::Category), "文芸\r\n小説/物語\r\n");
 }
@@ -84,7 +84,7 @@ TEST_F(DetailFieldsTest, CategoryOnlyWhileTheSwitchIsOn) {
 TEST_F(DetailFieldsTest, CategoryStopsAfterTenLinesAndAtThePageEnd) {
   Options on;
   on.present = true;
-  on.lines = {"VORNA1=1"};
+  on.category_enabled = true;
   const SjisLines long_block{"分類", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
   ReadCategory(long_block.lines(), 0, on);
   EXPECT_EQ(Book[field::Category], "12345678910");

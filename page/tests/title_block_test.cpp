@@ -22,11 +22,13 @@ std::vector<std::string> TitlePage(const std::string& title, const std::string& 
           "", "", "", "", ""};
 }
 
-// Two title blocks, the second right after the first's five lines.
-std::vector<std::string> TwoTitlePages(const std::vector<std::string>& first,
-                                       const std::vector<std::string>& second) {
-  std::vector<std::string> page = first;
-  page.insert(page.begin() + 5, second.begin(), second.begin() + 5);
+// Title blocks one after the other, each right after the five lines of the
+// one before.
+std::vector<std::string> TitleBlocks(const std::vector<std::vector<std::string>>& blocks) {
+  std::vector<std::string> page = blocks.back();
+  for (auto block = blocks.rbegin() + 1; block != blocks.rend(); ++block) {
+    page.insert(page.begin(), block->begin(), block->begin() + 5);
+  }
   return page;
 }
 
@@ -172,7 +174,7 @@ TEST_F(TitleBlockTest, ModeOneKeepsTheVolumeOfTheTitleSplit) {
 
 TEST_F(TitleBlockTest, SecondTitleLineRunsTheBlockAgainWithTheKindsOfTheFirst) {
   ASSERT_TRUE(
-      Parse(TwoTitlePages(TitlePage("T", "XX文庫 シリーズ", ""), TitlePage("U", "YY文庫", ""))));
+      Parse(TitleBlocks({TitlePage("T", "XX文庫 シリーズ", ""), TitlePage("U", "YY文庫", "")})));
   // The second block: Title U, its series word 1 replaces the label.
   EXPECT_EQ(Field(field::Title), "U");
   EXPECT_EQ(Field(field::Label), "YY文庫");
@@ -180,7 +182,7 @@ TEST_F(TitleBlockTest, SecondTitleLineRunsTheBlockAgainWithTheKindsOfTheFirst) {
 }
 
 TEST_F(TitleBlockTest, SecondLabelLineIsSkippedOnceALabelIsSet) {
-  ASSERT_TRUE(Parse(TwoTitlePages(TitlePage("T", "", "L1"), TitlePage("U", "S X", "L2"))));
+  ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "", "L1"), TitlePage("U", "S X", "L2")})));
   // The label of the first block stands over "L2", so the second series text
   // is read as if there were no label line: it rebuilds the label.
   EXPECT_EQ(Field(field::Label), "S X");
@@ -189,10 +191,29 @@ TEST_F(TitleBlockTest, SecondLabelLineIsSkippedOnceALabelIsSet) {
 
 TEST_F(TitleBlockTest, KindsCarryOverToTheSecondTitleLine) {
   ASSERT_TRUE(Parse(
-      TwoTitlePages(TitlePage("T", "XX文庫 シリーズ 外伝", ""), TitlePage("U", "YY文庫  外伝", ""))));
+      TitleBlocks({TitlePage("T", "XX文庫 シリーズ 外伝", ""), TitlePage("U", "YY文庫  外伝", "")})));
   // Word 3 of the second series text follows Kind2 = TITLE of the first.
   EXPECT_EQ(Field(field::Title), "外伝");
   EXPECT_EQ(Field(field::Label), "YY文庫");
+}
+
+TEST_F(TitleBlockTest, LabelAndExtra2GrowOverManyTitleLines) {
+  // Mode "1": each series text joins the label after a "-".
+  WriteOptions({"VORNA3=1"});
+  ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "A", ""), TitlePage("U", "B", ""), TitlePage("V", "C", "")})));
+  EXPECT_EQ(Field(field::Label), "A-B-C");
+  // Mode "2": Extra2 is the label as it stood at the last series line, "-"
+  // and that series text, also when series word 1 replaced the label after a
+  // keyword had lengthened it.
+  WriteOptions({"VORNA3=2", "VORNA2=keyword"});
+  Book.Clear();
+  ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "Keyword A", ""), TitlePage("U", "Keyword B", "")})));
+  EXPECT_EQ(Field(field::Label), "Keyword AKeyword B");
+  EXPECT_EQ(Field(field::Extra2), "Keyword AKeyword B-Keyword B");
+  Book.Clear();
+  ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "Keyword A", ""), TitlePage("U", "XX文庫 シリーズ", "")})));
+  EXPECT_EQ(Field(field::Label), "XX文庫");
+  EXPECT_EQ(Field(field::Extra2), "Keyword A-XX文庫 シリーズ");
 }
 
 }  // namespace
