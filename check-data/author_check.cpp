@@ -91,7 +91,7 @@ void ReportCapturedKey(const BarLines& bars, const BarTextIndex::Entry& entry, s
   const Credit credit = CreditAt(bars.text(), entry, text);
   report.Add(Severity::kProblem, key.line.number,
              Fill(kKeyCaptured, {text, Number(first.line.number),
-                                 DescribePlace(first, AuthorColumnNames()), credit.name}),
+                                 DescribePlace(first, AuthorColumnNames()), std::string(credit.name)}),
              key.line.text);
 }
 
@@ -106,10 +106,10 @@ void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry,
   if (entry.name != 0) {
     report.Add(Severity::kProblem, first.line.number,
                Fill(kNameWithoutKey,
-                    {text, place, credit.name, AuthorEntryFor(bars, entry.name - 1, text)}),
+                    {text, place, std::string(credit.name), AuthorEntryFor(bars, entry.name - 1, text)}),
                first.line.text);
   } else {
-    report.Add(Severity::kNote, first.line.number, Fill(kKeyFormColumn, {text, place, credit.name}),
+    report.Add(Severity::kNote, first.line.number, Fill(kKeyFormColumn, {text, place, std::string(credit.name)}),
                first.line.text);
   }
 }

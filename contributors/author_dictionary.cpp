@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "contributors/dictionary_columns.h"
 #include "contributors/dictionary_file.h"
 #include "contributors/dictionary_name.h"
 #include "contributors/dictionary_search.h"
 #include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
-#include "text/split_field.h"
 #include "text/suffix_automaton.h"
 #include "text/substring.h"
 
@@ -22,16 +22,28 @@ constexpr std::string_view kCloseBracket = "\x81n";  // ］
 
 DictionaryText AuthorDictionary;
 
+void TakeColumns(const DictionaryColumns& columns, Credit& credit) {
+  credit.name = columns[0];
+  credit.dictionary_reading = columns[1];
+  credit.extra = columns[2];
+}
+
 // Name, reading and extra text from the columns after the first place where
-// each credit's key stands in the dictionary.
+// each credit's key stands in the dictionary, read for all credits together.
 void LookUp(std::vector<Credit>& credits) {
   std::vector<std::string> keys;
   keys.reserve(credits.size());
   for (const Credit& credit : credits) keys.push_back(AuthorKey(credit.name));
-  const std::vector<std::size_t> found = FindEachFirst(AuthorDictionary.text, keys);
+  const std::string_view text = AuthorDictionary.text;
+  const std::vector<std::size_t> found = FindEachFirst(text, keys);
+  std::vector<std::size_t> found_credits, rest_starts;
   for (std::size_t i = 0; i < credits.size(); ++i) {
-    if (found[i] > 0) ReadAuthorColumns(AuthorDictionary.text, found[i], keys[i], credits[i]);
+    if (found[i] == 0) continue;
+    found_credits.push_back(i);
+    rest_starts.push_back(found[i] - 1 + keys[i].size());
   }
+  const std::vector<DictionaryColumns> columns = ColumnsAfter(text, rest_starts);
+  for (std::size_t k = 0; k < found_credits.size(); ++k) TakeColumns(columns[k], credits[found_credits[k]]);
 }
 
 // The placed text, Author1 + CR LF + Author2 + CR LF + OtherContributors,
@@ -64,7 +76,7 @@ class PlacedText {
 void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect_others,
            std::string_view prefix, PlacedText& placed) {
   if (placed.Contains(credit.name)) return;
-  const std::string& reading =
+  const std::string_view reading =
       credit.dictionary_reading.empty() ? credit.bracket_reading : credit.dictionary_reading;
   if (fill_first && Book[field::Author1].empty()) {
     Book[field::Author1] = credit.name;
@@ -76,7 +88,9 @@ void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect
     Book[field::Author2Reading] = reading;
     if (!credit.name.empty()) placed.Rebuild();
   } else if (collect_others) {
-    const std::string line = std::string(kCrLf) + std::string(prefix) + credit.name;
+    std::string line(kCrLf);
+    line += prefix;
+    line += credit.name;
     Book[field::OtherContributors] += line;
     placed.Append(line);
   }
@@ -86,10 +100,10 @@ void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect
 
 Credit ReadCredit(std::string_view entry) {
   Credit credit;
-  credit.name = From(entry, 2);
+  credit.name = entry.substr(entry.empty() ? 0 : 1);
   if (const std::size_t open = FindBytes(kOpenBracket, credit.name); open > 0) {
-    credit.bracket_reading = ExtractAfter(credit.name, kOpenBracket, kCloseBracket);
-    credit.name.resize(open - 1);
+    credit.bracket_reading = ExtractAfterView(credit.name, kOpenBracket, kCloseBracket);
+    credit.name = credit.name.substr(0, open - 1);
   }
   return credit;
 }
@@ -101,10 +115,7 @@ std::string AuthorKey(std::string_view name) {
 
 void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
                        Credit& credit) {
-  const std::string rest = ExtractAfter(text.substr(position - 1), key, "|\r\n");
-  credit.name = SplitField(rest, '|', 1);
-  credit.dictionary_reading = SplitField(rest, '|', 2);
-  credit.extra = SplitField(rest, '|', 3);
+  TakeColumns(ColumnsAfter(text, {position - 1 + key.size()})[0], credit);
 }
 
 bool LoadAuthorDictionary(std::string_view work_dir) {
@@ -117,8 +128,7 @@ void FreeAuthorDictionary() { AuthorDictionary = DictionaryText(); }
 void AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
                         bool collect_others, std::string_view prefix) {
   std::vector<Credit> credits;
-  credits.reserve(list.entries().size());
-  for (const std::string& entry : list.entries()) credits.push_back(ReadCredit(entry));
+  for (std::string_view entry : list.entries()) credits.push_back(ReadCredit(entry));
   if (AuthorDictionary.has_lines()) LookUp(credits);
   PlacedText placed;
   for (const Credit& credit : credits) {

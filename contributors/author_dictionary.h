@@ -16,16 +16,20 @@ inline constexpr std::string_view kAuthorDictionaryFile = "AuthDB.dat";
 bool LoadAuthorDictionary(std::string_view work_dir);
 void FreeAuthorDictionary();
 
-// One credit entry as it will be placed.
+// One credit entry as it will be placed: views into the entry or into the
+// dictionary text, which outlive the placement. A view, so that a dictionary
+// whose keys are followed by a long rest without "|" and CR LF is not copied
+// for every credit.
 struct Credit {
-  std::string name;  // without role code and bracketed reading
-  std::string bracket_reading;
-  std::string dictionary_reading;
-  std::string extra;
+  std::string_view name;  // without role code and bracketed reading
+  std::string_view bracket_reading;
+  std::string_view dictionary_reading;
+  std::string_view extra;
 };
 
 // The name without its role code; a bracketed reading is taken out, and
-// whatever follows the bracket (a role suffix too) is dropped.
+// whatever follows the bracket (a role suffix too) is dropped. Views into
+// entry.
 Credit ReadCredit(std::string_view entry);
 
 // The key a name is looked up by: "|" + key form + "|"; empty for a name
@@ -35,7 +39,7 @@ std::string AuthorKey(std::string_view name);
 
 // Name, reading and extra text of credit from the columns after key, which
 // stands at position (1-based) of the dictionary text: wherever the key
-// stands first, in any column of any line.
+// stands first, in any column of any line. Views into text.
 void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
                        Credit& credit);
 

@@ -10,5 +10,8 @@ namespace bk {
 // terminator). Empty when key or text is empty or key does not occur.
 std::string ExtractAfter(std::string_view text, std::string_view key,
                          std::string_view terminator);
+// The same as a view into text.
+std::string_view ExtractAfterView(std::string_view text, std::string_view key,
+                                  std::string_view terminator);
 
 }  // namespace bk
