@@ -4,8 +4,15 @@
 
 namespace bk {
 
-bool ContributorList::Collation::operator()(const std::string& a, const std::string& b) const {
-  return platform::Locale().compare_ignore_case(a, b) < 0;
+void ContributorList::Add(std::string entry) {
+  by_key_.try_emplace(platform::Locale().sort_key(entry), std::move(entry));
+}
+
+std::vector<std::string_view> ContributorList::entries() const {
+  std::vector<std::string_view> entries;
+  entries.reserve(by_key_.size());
+  for (const auto& [key, entry] : by_key_) entries.push_back(entry);
+  return entries;
 }
 
 }  // namespace bk

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bk {
 
@@ -10,19 +12,17 @@ namespace bk {
 // equal to one already held is not added.
 class ContributorList {
  public:
-  // The order of the entries; two entries it does not tell apart are equal.
-  struct Collation {
-    bool operator()(const std::string& a, const std::string& b) const;
-  };
-  // A search tree rather than a sorted array: a page with thousands of
-  // credits must not cost a shift of the array per added entry.
-  using Entries = std::set<std::string, Collation>;
-
-  void Add(std::string entry) { entries_.insert(std::move(entry)); }
-  const Entries& entries() const { return entries_; }
+  // Adds the entry unless one that collates equal is held.
+  void Add(std::string entry);
+  // The entries in collation order.
+  std::vector<std::string_view> entries() const;
 
  private:
-  Entries entries_;
+  // By collation form, made once per entry: a comparison of two forms stops
+  // at their first difference, where comparing the texts themselves converts
+  // both whole every time. A search tree: a page with thousands of credits
+  // must not cost a shift of an array per added entry.
+  std::map<std::string, std::string> by_key_;
 };
 
 }  // namespace bk

@@ -18,8 +18,9 @@ using bk::fuzz::Check;
 
 void CheckFiled(const bk::ContributorList& list) {
   const auto compare = bk::platform::Locale().compare_ignore_case;
-  const std::string* previous = nullptr;
-  for (const std::string& e : list.entries()) {
+  const std::vector<std::string_view> entries = list.entries();
+  const std::string_view* previous = nullptr;
+  for (const std::string_view& e : entries) {
     // Role code, then a trimmed, non-empty name.
     Check(e.size() >= 2 && std::string_view("0123459").find(e[0]) != std::string_view::npos);
     Check(static_cast<unsigned char>(e[1]) > 0x20);

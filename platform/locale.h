@@ -41,6 +41,11 @@ struct LocaleOps {
   // portable one agrees with Windows on ASCII text and letter case; for kana,
   // kanji and symbols it is an approximation.
   int (*compare_ignore_case)(std::string_view a, std::string_view b);
+  // The collation form of a text: bytes that compare (unsigned, a prefix
+  // first) as compare_ignore_case compares the texts. Made once per text, it
+  // makes each later comparison a byte comparison that stops at the first
+  // difference.
+  std::string (*sort_key)(std::string_view text);
   // Profile-file read: section/key case-insensitive, value trimmed, one pair
   // of surrounding quotes stripped, first key of the first matching section
   // wins, ";" is no comment, cut to whole characters within 2047 bytes;

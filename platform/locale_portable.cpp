@@ -242,7 +242,7 @@ std::string UpperAnsi(std::string_view text) {
 
 const LocaleOps& PortableLocale() {
   static const LocaleOps ops{"portable", IsLeadByte, AnsiToWide, WideToAnsi, MapWide, MapAnsi, UpperAnsi,
-                             PortableCompareIgnoreCase, PortableReadProfileString};
+                             PortableCompareIgnoreCase, PortableSortKey, PortableReadProfileString};
   return ops;
 }
 

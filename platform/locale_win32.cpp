@@ -94,6 +94,19 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
   return r - CSTR_EQUAL;
 }
 
+// The key of the comparison above (LCMapStringA with LCMAP_SORTKEY). A text the call cannot map keeps its bytes after a
+// mark that sorts it after every mapped text, so different texts stay apart.
+std::string SortKey(std::string_view text) {
+  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  const int n = text.empty() ? 0 : LCMapStringA(LOCALE_USER_DEFAULT, kFlags, text.data(), Length(text.size()), nullptr, 0);
+  std::string key(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  const int written =
+      n > 0 ? LCMapStringA(LOCALE_USER_DEFAULT, kFlags, text.data(), Length(text.size()), key.data(), n) : 0;
+  if (written <= 0) return text.empty() ? std::string() : "\xFF\xFF" + std::string(text);
+  key.resize(static_cast<std::size_t>(written));
+  return key;
+}
+
 std::string ReadProfileString(std::string_view path, std::string_view section, std::string_view key,
                               std::string_view default_value) {
   const std::string p(path), s(section), k(key), d(default_value);
@@ -110,7 +123,7 @@ std::string ReadProfileString(std::string_view path, std::string_view section, s
 
 const LocaleOps& Win32Locale() {
   static const LocaleOps ops{"win32",   IsLeadByte, AnsiToWide,        WideToAnsi,       MapWide,
-                             MapAnsi,   UpperAnsi,  CompareIgnoreCase, ReadProfileString};
+                             MapAnsi,   UpperAnsi,  CompareIgnoreCase, SortKey, ReadProfileString};
   return ops;
 }
 

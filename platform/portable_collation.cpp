@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/locale.h"
@@ -269,6 +270,51 @@ int PortableCompareByKeys(std::string_view a, std::string_view b) {
   if (int r = Compare(ka.drawn, kb.drawn)) return r;
   if (int r = Compare(ka.form, kb.form)) return r;
   return Compare(ka.ignored, kb.ignored);
+}
+
+namespace {
+
+// Order-preserving bytes of a weight: one byte up to 0xEF, else a length tag
+// above those and the value's bytes; never 0, which ends a level.
+void AppendWeight(std::string& out, std::uint32_t value) {
+  if (value < 0xF0) {
+    out += static_cast<char>(value + 1);
+    return;
+  }
+  const int bytes = value < 0x10000 ? 2 : value < 0x1000000 ? 3 : 4;
+  out += static_cast<char>(0xF0 + bytes);
+  for (int k = bytes - 1; k >= 0; --k) out += static_cast<char>(value >> (8 * k) & 0xFF);
+}
+
+template <typename T>
+void AppendLevel(std::string& out, const std::vector<T>& level) {
+  for (const T& w : level) {
+    if constexpr (std::is_same_v<T, unsigned>) {
+      AppendWeight(out, w);
+    } else if constexpr (std::is_same_v<T, std::tuple<Group, unsigned>>) {
+      AppendWeight(out, std::get<0>(w));
+      AppendWeight(out, std::get<1>(w));
+    } else {
+      // A later ignored character sorts first.
+      AppendWeight(out, static_cast<std::uint32_t>(0xFFFFFFFF - static_cast<std::uint32_t>(-std::get<0>(w))));
+      AppendWeight(out, std::get<1>(w));
+    }
+  }
+  out += '\0';
+}
+
+}  // namespace
+
+std::string PortableSortKey(std::string_view text) {
+  const SortKey key = MakeKey(text);
+  std::string out;
+  AppendLevel(out, key.primary);
+  AppendLevel(out, key.diacritic);
+  AppendLevel(out, key.size);
+  AppendLevel(out, key.drawn);
+  AppendLevel(out, key.form);
+  AppendLevel(out, key.ignored);
+  return out;
 }
 
 int PortableCompareIgnoreCase(std::string_view a, std::string_view b) {

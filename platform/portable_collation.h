@@ -3,6 +3,7 @@
 // NORM_IGNORECASE).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace bk::platform {
@@ -12,5 +13,8 @@ namespace bk::platform {
 int PortableCompareIgnoreCase(std::string_view a, std::string_view b);
 // The same order from the two full sort keys, level after level.
 int PortableCompareByKeys(std::string_view a, std::string_view b);
+// The full sort key as bytes whose order (unsigned, a prefix first) is the
+// same order.
+std::string PortableSortKey(std::string_view text);
 
 }  // namespace bk::platform

@@ -186,8 +186,8 @@ TEST_F(AssignContributorsTest, EveryLoadReadsTheFileAgain) {
 int PlaceByPlainSearch(const ContributorList& list, bool fill_first, bool fill_second,
                         bool collect_others, const std::string& prefix) {
   int skipped = 0;
-  for (const std::string& entry : list.entries()) {
-    const std::string name = entry.substr(1);
+  for (std::string_view entry : list.entries()) {
+    const std::string name(entry.substr(1));
     const std::string placed = Book[field::Author1] + "\r\n" + Book[field::Author2] + "\r\n" +
                                Book[field::OtherContributors];
     if (FindBytes(name, placed) > 0) {

@@ -14,7 +14,8 @@ using Entries = std::vector<std::string>;
 Entries ListOf(const Entries& added) {
   ContributorList list;
   for (const std::string& e : added) list.Add(e);
-  return Entries(list.entries().begin(), list.entries().end());
+  const std::vector<std::string_view> entries = list.entries();
+  return Entries(entries.begin(), entries.end());
 }
 
 TEST(ContributorList, SortsByRoleCodeThenName) {

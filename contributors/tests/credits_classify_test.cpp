@@ -22,7 +22,7 @@ std::vector<std::string> Classify(const std::string& block, const char* name_sep
   ContributorList list;
   ClassifyCredits(list, block, Sjis(kRoleSeparator), Sjis(kEntrySeparator), Sjis(name_separator));
   std::vector<std::string> entries;
-  for (const std::string& e : list.entries()) entries.push_back(Utf8(e));
+  for (std::string_view e : list.entries()) entries.push_back(Utf8(e));
   return entries;
 }
 
@@ -101,8 +101,7 @@ TEST(ClassifyCredits, EntriesAddToWhatTheListHolds) {
   ContributorList list;
   ClassifyCredits(list, Sjis("B／著"), Sjis(kRoleSeparator), Sjis(kEntrySeparator), "");
   ClassifyCredits(list, Sjis("A／著　B／著"), Sjis(kRoleSeparator), Sjis(kEntrySeparator), "");
-  EXPECT_EQ(std::vector<std::string>(list.entries().begin(), list.entries().end()),
-            (std::vector<std::string>{"1A", "1B"}));
+  EXPECT_EQ(list.entries(), (std::vector<std::string_view>{"1A", "1B"}));
 }
 
 TEST(ClassifyCredits, BlockEndingInALoneLeadByteEnds) {

@@ -63,6 +63,19 @@ TEST(PortableCollation, ShortcutOrdersAsTheFullSortKeys) {
   EXPECT_GT(ties, 0);
 }
 
+// The collation form compares as the collation does.
+TEST(PortableCollation, SortKeysOrderAsTheComparison) {
+  std::mt19937 rng(2027);
+  const std::vector<std::string> names = RandomNames(rng, 3000);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string key = PortableSortKey(names[i]);
+    for (std::size_t j : {i, (i + 1) % names.size(), (i * 7919) % names.size()}) {
+      ASSERT_EQ(Sign(key.compare(PortableSortKey(names[j]))), Sign(PortableCompareByKeys(names[i], names[j])))
+          << i << " " << j;
+    }
+  }
+}
+
 // Pairs made to tie on the first level, so that every lower level decides.
 TEST(PortableCollation, ShortcutFallsBackOnFirstLevelTies) {
   const char* const pairs[][2] = {
@@ -71,10 +84,13 @@ TEST(PortableCollation, ShortcutFallsBackOnFirstLevelTies) {
       {"\xB6\xDE", "\x83\x4B"},       {"\x83\x4A\x81\x5B", "\x83\x4A\x83\x41"},  // ｶﾞ ガ, カー カア
       {"a-b", "ab"},                  {"a'b", "a-b"},
       {"\x82\x60", "A"},              {"\xDE\x83\x41", "\x83\x41"},
+      {"-ab", "a-b"},                 {"ab-", "a-b"},
   };
   for (const auto& p : pairs) {
-    EXPECT_EQ(Sign(PortableCompareIgnoreCase(p[0], p[1])), Sign(PortableCompareByKeys(p[0], p[1]))) << p[0];
-    EXPECT_EQ(Sign(PortableCompareIgnoreCase(p[1], p[0])), Sign(PortableCompareByKeys(p[1], p[0]))) << p[1];
+    const int order = Sign(PortableCompareByKeys(p[0], p[1]));
+    EXPECT_EQ(Sign(PortableCompareIgnoreCase(p[0], p[1])), order) << p[0];
+    EXPECT_EQ(Sign(PortableCompareIgnoreCase(p[1], p[0])), -order) << p[1];
+    EXPECT_EQ(Sign(PortableSortKey(p[0]).compare(PortableSortKey(p[1]))), order) << p[0];
   }
 }
 
