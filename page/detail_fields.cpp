@@ -6,6 +6,7 @@
 #include "text/extract.h"
 #include "text/find.h"
 #include "text/half_width_ascii.h"
+#include "text/lead_byte.h"
 #include "text/replace.h"
 #include "text/split_field.h"
 #include "text/strip_tags.h"
@@ -38,9 +39,22 @@ std::string CleanBlock(std::string_view collected) {
   return SquashSpaces(StripTags(MarkBreaks(collected)));
 }
 
+// Whether the description has no room left for a line break and a byte;
+// later appends add nothing.
+bool DescriptionFull() { return Book[field::Description].size() + 2 >= kDescriptionLimit; }
+
+// Appends "\r\n" and the text, as far as the limit allows and cut after a
+// whole character.
 void AppendDescription(std::string_view text) {
+  if (DescriptionFull()) return;
   std::string& description = Book[field::Description];
   description += "\r\n";
+  const std::size_t room = kDescriptionLimit - description.size();
+  if (text.size() > room) {
+    std::size_t cut = 0;
+    while (cut < text.size() && cut + CharLengthAt(text, cut) <= room) cut += CharLengthAt(text, cut);
+    text = text.substr(0, cut);
+  }
   description += text;
 }
 
@@ -90,6 +104,7 @@ void ReadCoverImage(const PageLines& lines, std::size_t j, std::string_view imag
 }
 
 void ReadDescriptionBody(const PageLines& lines, std::size_t j) {
+  if (DescriptionFull()) return;
   AppendDescription(CleanBlock(CollectLines(lines, j, 25, "/section")));
 }
 

@@ -10,6 +10,13 @@
 
 namespace bk {
 
+// The most bytes the description takes. Each description marker appends the
+// 25 lines after it, so a page on which every line is a marker would make a
+// description 25 times the page (a 16 MB page, a 400 MB result line); a real
+// description is a few kilobytes. What would pass the limit is cut after
+// the last whole character that fits, and later markers add nothing.
+inline constexpr std::size_t kDescriptionLimit = 1 << 20;
+
 void ReadPublisher(const PageLines& lines, std::size_t j);
 void ReadCategory(const PageLines& lines, std::size_t j, const Options& options);
 void ReadPubDate(const PageLines& lines, std::size_t j);

@@ -5,7 +5,9 @@ namespace bk {
 TBase Book;
 
 void TBase::Clear() {
-  for (auto& f : fields) f.clear();
+  // The storage goes too: one long book must not hold its memory through
+  // the books after it.
+  for (auto& f : fields) std::string().swap(f);
 }
 
 const char* FieldName(int index) {

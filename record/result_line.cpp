@@ -1,6 +1,7 @@
 #include "record/result_line.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/width.h"
 
@@ -19,44 +20,44 @@ std::size_t SkipNuls(std::string_view value, std::size_t i) {
 // the full-width comma. The bytes are matched one by one, not per character:
 // in valid text none of them can be a trail byte, so that is the same thing,
 // and after a stray lead byte it still keeps every separator and line break
-// out of the value, so the line keeps its 68 columns.
-std::string Escape(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
+// out of the value, so the line keeps its 68 columns. Calls emit with the
+// pieces of the escaped value in order: runs of bytes as they are, and the
+// replacements.
+template <typename Emit>
+void EmitEscaped(std::string_view value, Emit emit) {
+  std::size_t plain = 0;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
-    if (c == '\0') continue;
-    if (const std::size_t next = SkipNuls(value, i + 1);
-        c == '\r' && next < value.size() && value[next] == '\n') {
-      out += "$$";
-      i = next;
+    std::string_view replacement;
+    std::size_t replaced = 1;
+    if (c == '\0') {
+      // dropped: the replacement is empty
+    } else if (const std::size_t next = SkipNuls(value, i + 1);
+               c == '\r' && next < value.size() && value[next] == '\n') {
+      replacement = "$$";
+      replaced = next - i + 1;
     } else if (c == '"') {
-      out += "\x81\x68";
+      replacement = "\x81\x68";
     } else if (c == ',') {
-      out += "\x81\x43";
+      replacement = "\x81\x43";
     } else {
-      out += c;
+      continue;
     }
+    emit(value.substr(plain, i - plain));
+    emit(replacement);
+    i += replaced - 1;
+    plain = i + 1;
   }
-  return out;
+  emit(value.substr(plain));
 }
 
-bool NeedsQuotes(std::string_view value) {
-  for (char c : value) {
+// Quoted exactly when the escaped value holds a byte from 1 to 32.
+bool NeedsQuotes(std::string_view escaped_piece) {
+  for (char c : escaped_piece) {
     const auto b = static_cast<unsigned char>(c);
     if (b >= 1 && b <= 32) return true;
   }
   return false;
-}
-
-void AppendValue(std::string& line, std::string_view value) {
-  if (NeedsQuotes(value)) {
-    line += '"';
-    line.append(value);
-    line += '"';
-  } else {
-    line.append(value);
-  }
 }
 
 }  // namespace
@@ -70,11 +71,28 @@ std::string ResultLine(TBase& record) {
   for (int index : {field::TitleReading, field::Author1Reading, field::Author2Reading}) {
     record[index] = MapHalfWidthAnsi(record[index]);
   }
+  // Sized first, then written once: a long description is copied into the
+  // line and nowhere else.
+  std::array<bool, kColumnCount> quoted{};
+  std::size_t size = kColumnCount - 1;
+  for (int column = 0; column < kColumnCount; ++column) {
+    const int index = FieldOfColumn(column);
+    if (index < 0) continue;
+    EmitEscaped(record[index], [&](std::string_view piece) {
+      size += piece.size();
+      quoted[column] = quoted[column] || NeedsQuotes(piece);
+    });
+    if (quoted[column]) size += 2;
+  }
   std::string line;
+  line.reserve(size);
   for (int column = 0; column < kColumnCount; ++column) {
     if (column > 0) line += ',';
     const int index = FieldOfColumn(column);
-    if (index >= 0) AppendValue(line, Escape(record[index]));
+    if (index < 0) continue;
+    if (quoted[column]) line += '"';
+    EmitEscaped(record[index], [&](std::string_view piece) { line.append(piece); });
+    if (quoted[column]) line += '"';
   }
   return line;
 }

@@ -69,10 +69,19 @@ KeyAutomaton<CharT>::KeyAutomaton(const std::vector<View>& keys)
     key_length_[k] = keys[k].size();
     if (!keys[k].empty()) ++keys_to_find_;
   }
+  // One node per distinct key prefix: at most one per key character.
+  std::size_t most_nodes = 1;
+  for (const View& key : keys) most_nodes += key.size();
+  first_child_.reserve(most_nodes + 1);
+  label_.reserve(most_nodes);
+  fail_.reserve(most_nodes);
+  key_head_.reserve(most_nodes);
   struct Range {
-    std::size_t begin, end, depth;
+    State begin, end, depth;
   };
-  std::vector<Range> ranges{{0, keys.size(), 0}};
+  std::vector<Range> ranges;
+  ranges.reserve(most_nodes);
+  ranges.push_back({0, static_cast<State>(keys.size()), 0});
   label_.push_back(CharT{});
   fail_.push_back(kRoot);
   key_head_.push_back(0);
@@ -88,7 +97,7 @@ KeyAutomaton<CharT>::KeyAutomaton(const std::vector<View>& keys)
     }
     while (begin < end) {
       const CharT c = keys[order[begin]][depth];
-      std::size_t group_end = begin + 1;
+      State group_end = begin + 1;
       while (group_end < end && keys[order[group_end]][depth] == c) ++group_end;
       // The fail link of the child: the longest proper end of its text that
       // is a node, found from the parent's, whose nodes are all made.

@@ -131,6 +131,18 @@ TEST_F(DetailFieldsTest, DescriptionBodyTakesAtMostTwentyFiveLines) {
   EXPECT_EQ(Book[field::Description], "\r\nabcdefghijklmnopqrstuvwxy");
 }
 
+TEST_F(DetailFieldsTest, DescriptionStopsAtItsLimitAfterAWholeCharacter) {
+  const SjisLines page{"コメント", "ああ", "end"};
+  Book[field::Description] = std::string(kDescriptionLimit - 5, 'x');
+  ReadDescriptionBody(page.lines(), 0);
+  EXPECT_EQ(Book[field::Description].size(), kDescriptionLimit - 1);
+  EXPECT_EQ(Field(field::Description).substr(kDescriptionLimit - 5), "\r\nあ");
+  // No room for another line break and a byte: later markers add nothing.
+  ReadDescriptionMeta(SjisLines{"og:description content=\"z\""}.lines(), 0);
+  ReadDescriptionBody(page.lines(), 0);
+  EXPECT_EQ(Book[field::Description].size(), kDescriptionLimit - 1);
+}
+
 TEST_F(DetailFieldsTest, DescriptionMetaKeepsWhatStandsBeforeTheBracket) {
   const SjisLines page{"<meta property=\"og:description\" content=\"本の説明\" />"};
   ReadDescriptionMeta(page.lines(), 0);
