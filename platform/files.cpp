@@ -71,7 +71,7 @@ void DeleteFileIfPresent(std::string_view path) {
 std::string ReadWholeFile(std::string_view path) {
   const std::string p(path);
   File f(std::fopen(p.c_str(), "rb"));
-  if (!f) throw FileError("Cannot open " + p + ": " + Reason());
+  if (!f) throw FileError(FileError::Access::kRead, "Cannot open", p, p, Reason());
   // A regular file is read in one go into a buffer of its size; the chunk
   // loop picks up anything beyond (a file that grew, or a special file).
   std::string bytes;
@@ -83,7 +83,7 @@ std::string ReadWholeFile(std::string_view path) {
   char buffer[65536];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(f.get())) throw FileError("Cannot read " + p + ": " + Reason());
+  if (std::ferror(f.get())) throw FileError(FileError::Access::kRead, "Cannot read", p, p, Reason());
   return bytes;
 }
 
@@ -92,19 +92,19 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes) {
   const std::string temp = target + ".tmp";
   {
     File f(std::fopen(temp.c_str(), "wb"));
-    if (!f) throw FileError("Cannot create " + temp + ": " + Reason());
+    if (!f) throw FileError(FileError::Access::kWrite, "Cannot create", temp, target, Reason());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
     const bool flushed = std::fflush(f.get()) == 0;
     if (!written || !flushed) {
       const std::string reason = Reason();
       f.reset();
       DeleteFileIfPresent(temp);
-      throw FileError("Cannot write " + temp + ": " + reason);
+      throw FileError(FileError::Access::kWrite, "Cannot write", temp, target, reason);
     }
   }
   if (const std::string reason = MoveIntoPlace(temp, target); !reason.empty()) {
     DeleteFileIfPresent(temp);
-    throw FileError("Cannot replace " + target + ": " + reason);
+    throw FileError(FileError::Access::kWrite, "Cannot replace", target, target, reason);
   }
 }
 

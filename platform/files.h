@@ -8,11 +8,28 @@
 
 namespace bk::platform {
 
-// A file that exists but cannot be read or written. The run ends on it and
-// shows what() to the user.
+// A file that cannot be read or written. what() is for logs and tools; the
+// run tells the user in their own words from the parts.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Access { kRead, kWrite };
+  // step: what failed, as in "Cannot open"; about: the file named there;
+  // path: the file as the caller knows it (for a write, the target rather
+  // than the file written beside it); reason: the system's text.
+  FileError(Access access, std::string_view step, std::string_view about, std::string path, std::string reason)
+      : std::runtime_error(std::string(step) + " " + std::string(about) + ": " + reason),
+        access_(access),
+        path_(std::move(path)),
+        reason_(std::move(reason)) {}
+
+  Access access() const { return access_; }
+  const std::string& path() const { return path_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  Access access_;
+  std::string path_;
+  std::string reason_;
 };
 
 bool FileExists(std::string_view path);

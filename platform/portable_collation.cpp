@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "platform/locale.h"
@@ -142,16 +141,6 @@ Weights CachedCharWeights(char16_t c) {
   return table[c];
 }
 
-struct SortKey {
-  std::vector<std::tuple<Group, unsigned>> primary;
-  std::vector<unsigned> diacritic;
-  std::vector<unsigned> size;
-  std::vector<unsigned> drawn;
-  std::vector<unsigned> form;
-  // The ignored characters: a later position sorts first, then the character.
-  std::vector<std::tuple<long, char16_t>> ignored;
-};
-
 // The long vowel mark draws out the vowel of the kana before it (カー sorts
 // as カア, after it, and its width counts); after another kana (ン) it
 // repeats that kana in the same way; after anything else it is a plain copy
@@ -213,30 +202,6 @@ class KeyReader {
   Weights last_{kLast, 0};
 };
 
-SortKey MakeKey(std::string_view text) {
-  SortKey key;
-  KeyReader reader(text);
-  for (KeyReader::Role r = reader.Next(); r != KeyReader::kEnd; r = reader.Next()) {
-    if (r == KeyReader::kIgnored) {
-      key.ignored.emplace_back(-static_cast<long>(reader.index()), reader.character());
-    } else if (r == KeyReader::kMark) {
-      if (key.diacritic.empty()) {
-        key.diacritic.push_back(reader.mark());
-      } else {
-        key.diacritic.back() += reader.mark();
-      }
-    } else {
-      const Weights& w = reader.weights();
-      key.primary.emplace_back(w.group, w.primary);
-      key.diacritic.push_back(w.diacritic);
-      key.size.push_back(w.size);
-      key.drawn.push_back(w.drawn);
-      key.form.push_back(w.form);
-    }
-  }
-  return key;
-}
-
 template <typename T>
 int Compare(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
@@ -256,24 +221,6 @@ int ComparePrimary(std::string_view a, std::string_view b) {
   }
 }
 
-}  // namespace
-
-// Levels: base characters (letter case folded), voiced marks, small kana,
-// long vowel marks, width and kana form, then the characters that word sort
-// ignores at first.
-int PortableCompareByKeys(std::string_view a, std::string_view b) {
-  const SortKey ka = MakeKey(a);
-  const SortKey kb = MakeKey(b);
-  if (int r = Compare(ka.primary, kb.primary)) return r;
-  if (int r = Compare(ka.diacritic, kb.diacritic)) return r;
-  if (int r = Compare(ka.size, kb.size)) return r;
-  if (int r = Compare(ka.drawn, kb.drawn)) return r;
-  if (int r = Compare(ka.form, kb.form)) return r;
-  return Compare(ka.ignored, kb.ignored);
-}
-
-namespace {
-
 // Order-preserving bytes of a weight: one byte up to 0xEF, else a length tag
 // above those and the value's bytes; never 0, which ends a level.
 void AppendWeight(std::string& out, std::uint32_t value) {
@@ -286,35 +233,53 @@ void AppendWeight(std::string& out, std::uint32_t value) {
   for (int k = bytes - 1; k >= 0; --k) out += static_cast<char>(value >> (8 * k) & 0xFF);
 }
 
-template <typename T>
-void AppendLevel(std::string& out, const std::vector<T>& level) {
-  for (const T& w : level) {
-    if constexpr (std::is_same_v<T, unsigned>) {
-      AppendWeight(out, w);
-    } else if constexpr (std::is_same_v<T, std::tuple<Group, unsigned>>) {
-      AppendWeight(out, std::get<0>(w));
-      AppendWeight(out, std::get<1>(w));
-    } else {
-      // A later ignored character sorts first.
-      AppendWeight(out, static_cast<std::uint32_t>(0xFFFFFFFF - static_cast<std::uint32_t>(-std::get<0>(w))));
-      AppendWeight(out, std::get<1>(w));
-    }
-  }
-  out += '\0';
-}
-
 }  // namespace
 
+// Levels: base characters (letter case folded), voiced marks, small kana,
+// long vowel marks, width and kana form, then the characters that word sort
+// ignores at first (a later one sorts first). Each level is its weights in
+// text order and a closing 0, so a level that is a prefix of another sorts
+// first.
 std::string PortableSortKey(std::string_view text) {
-  const SortKey key = MakeKey(text);
-  std::string out;
-  AppendLevel(out, key.primary);
-  AppendLevel(out, key.diacritic);
-  AppendLevel(out, key.size);
-  AppendLevel(out, key.drawn);
-  AppendLevel(out, key.form);
-  AppendLevel(out, key.ignored);
-  return out;
+  std::string primary, diacritic, size, drawn, form, ignored;
+  // A separate mark adds to the diacritic weight of the character before it
+  // (at the start it stands as a weight of its own), so that weight is
+  // written once the next character is read.
+  bool diacritic_pending = false;
+  unsigned diacritic_weight = 0;
+  KeyReader reader(text);
+  for (KeyReader::Role r = reader.Next(); r != KeyReader::kEnd; r = reader.Next()) {
+    if (r == KeyReader::kIgnored) {
+      AppendWeight(ignored, static_cast<std::uint32_t>(0xFFFFFFFF - reader.index()));
+      AppendWeight(ignored, reader.character());
+    } else if (r == KeyReader::kMark) {
+      diacritic_weight = diacritic_pending ? diacritic_weight + reader.mark() : reader.mark();
+      diacritic_pending = true;
+    } else {
+      const Weights& w = reader.weights();
+      if (diacritic_pending) AppendWeight(diacritic, diacritic_weight);
+      diacritic_pending = true;
+      diacritic_weight = w.diacritic;
+      AppendWeight(primary, w.group);
+      AppendWeight(primary, w.primary);
+      AppendWeight(size, w.size);
+      AppendWeight(drawn, w.drawn);
+      AppendWeight(form, w.form);
+    }
+  }
+  if (diacritic_pending) AppendWeight(diacritic, diacritic_weight);
+  std::string key;
+  key.reserve(primary.size() + diacritic.size() + size.size() + drawn.size() + form.size() + ignored.size() + 6);
+  for (const std::string* level : {&primary, &diacritic, &size, &drawn, &form, &ignored}) {
+    key += *level;
+    key += '\0';
+  }
+  return key;
+}
+
+int PortableCompareByKeys(std::string_view a, std::string_view b) {
+  const int r = PortableSortKey(a).compare(PortableSortKey(b));
+  return (r > 0) - (r < 0);
 }
 
 int PortableCompareIgnoreCase(std::string_view a, std::string_view b) {

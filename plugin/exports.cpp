@@ -7,6 +7,7 @@
 #include "plugin/lookup_run.h"
 #include "plugin/message_dialog.h"
 #include "plugin/plugin_info.h"
+#include "plugin/run_messages.h"
 
 namespace {
 
@@ -36,14 +37,12 @@ extern "C" void __stdcall DownlaodFunc(const char* work_dir, const char* result_
   if (g_run_in_progress) return;
   g_run_in_progress = true;
   // The run has released everything by the time an error arrives here; the
-  // user sees its text instead of the host crashing.
+  // user reads what failed and what to do instead of the host crashing.
   try {
     try {
       bk::RunLookup(OrEmpty(work_dir), OrEmpty(result_path), codes);
-    } catch (const std::exception& error) {
-      bk::ShowRunMessage(error.what());
     } catch (...) {
-      bk::ShowRunMessage("The lookup run ended on an unexpected error.");
+      bk::ShowRunMessage(bk::RunErrorMessage(std::current_exception(), ""));
     }
   } catch (...) {
     // Not even the message could be shown.

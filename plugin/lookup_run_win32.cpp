@@ -1,6 +1,8 @@
 #include "plugin/lookup_run.h"
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "record/line_rules.h"
 #include "plugin/message_dialog.h"
 #include "plugin/message_pump.h"
+#include "plugin/run_messages.h"
 #include "record/record.h"
 #include "record/record_defaults.h"
 #include "record/result_line.h"
@@ -87,14 +90,26 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   if (!platform::FileExists(files.page)) return CodeOutcome::kNoLine;
   Book[field::PageUrl] = address;
   run.host.HTTPDownloadFunc(files.page.c_str(), address.c_str());
-  if (!ParseProductPage(files.page, site::kImagePrefix)) return CodeOutcome::kNoLine;
-
-  CheckCode(run.host, Book[field::Isbn]);
-  code = CheckCode(run.host, Book[field::Isbn]);
-  ApplyLongLineRule();
-  CompleteBook();
-  FillRecordDefaults(files.settings);
-  lines.push_back(ResultLine(Book));
+  // What the page costs stays with this book: a page too large for memory
+  // gets no line, as a page without a title, and the run goes on with the
+  // next code. (The user's own files were read above; lack of memory there
+  // ends the run.)
+  try {
+    if (!ParseProductPage(files.page, site::kImagePrefix)) return CodeOutcome::kNoLine;
+    CheckCode(run.host, Book[field::Isbn]);
+    code = CheckCode(run.host, Book[field::Isbn]);
+    ApplyLongLineRule();
+    CompleteBook();
+    FillRecordDefaults(files.settings);
+    lines.push_back(ResultLine(Book));
+  } catch (const std::bad_alloc&) {
+    Book.Clear();
+    return CodeOutcome::kNoLine;
+  } catch (const std::length_error&) {
+    // A size beyond what the address space can hold.
+    Book.Clear();
+    return CodeOutcome::kNoLine;
+  }
   return CodeOutcome::kLine;
 }
 
@@ -122,7 +137,14 @@ void RunLookup(std::string_view work_dir, std::string_view result_path, const ch
     ProcessPendingMessages(run.wait_window->Handle());
     if (StopRequested) break;
     run.wait_window->ShowProgress(i + 1, total);
-    if (LookUpCode(run, files, code_list[i], lines) == CodeOutcome::kNotConnected) break;
+    const std::string input_line = code_list[i];
+    CodeOutcome outcome;
+    try {
+      outcome = LookUpCode(run, files, code_list[i], lines);
+    } catch (...) {
+      throw RunFailure(RunErrorMessage(std::current_exception(), input_line));
+    }
+    if (outcome == CodeOutcome::kNotConnected) break;
   }
   WriteResultFile(result_path, lines);
 }

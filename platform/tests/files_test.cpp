@@ -28,6 +28,9 @@ TEST_F(FilesTest, MissingFile) {
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    EXPECT_EQ(e.access(), FileError::Access::kRead);
+    EXPECT_EQ(e.path(), path);
+    EXPECT_FALSE(e.reason().empty());
   }
 }
 
@@ -64,6 +67,9 @@ TEST_F(FilesTest, WriteIntoMissingFolderFails) {
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("no_such_folder"), std::string::npos) << e.what();
+    // The user knows the target, not the file written beside it.
+    EXPECT_EQ(e.access(), FileError::Access::kWrite);
+    EXPECT_EQ(e.path(), path);
   }
 }
 

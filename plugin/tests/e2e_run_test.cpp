@@ -2,6 +2,9 @@
 // Wine, its dialogs read from the real windows.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "record/result_line.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/unreadable_file.h"
 
 namespace bk::e2e {
 namespace {
@@ -212,6 +216,17 @@ TEST(LookupRun, SecondCallDuringARunIsRefusedWithoutTouchingAnything) {
   EXPECT_EQ(ResultLines(box.result_path()).size(), 3u);
 }
 
+// The dialog that ends a run on an error: a run message that starts as
+// expected (UTF-8) and ends with the system's text in brackets.
+void ExpectErrorMessage(const HostRun& run, const std::string& start) {
+  ASSERT_EQ(run.dialogs.size(), 1u);
+  const std::string text = test::Utf8(run.dialogs[0].text);
+  EXPECT_EQ(text.substr(0, start.size()), start) << text;
+  EXPECT_EQ(text.substr(text.size() - 3), "）") << text;
+  EXPECT_FALSE(run.dialogs[0].has_icon);
+  EXPECT_EQ(run.dialogs[0].buttons, 1);
+}
+
 TEST(LookupRun, ErrorInsideTheRunIsShownAndLeavesNoResult) {
   Sandbox box(TestName());
   box.AddSamplePage(kBookA);
@@ -221,11 +236,44 @@ TEST(LookupRun, ErrorInsideTheRunIsShownAndLeavesNoResult) {
   // The error does not reach the host as an exception; the host tells it by
   // its exit status.
   EXPECT_EQ(run.exit_code, 3) << run.output;
-  ASSERT_EQ(run.dialogs.size(), 1u);
-  EXPECT_FALSE(run.dialogs[0].text.empty());
-  EXPECT_FALSE(run.dialogs[0].has_icon);
+  ExpectErrorMessage(run, "検索結果をファイル「" + test::Utf8(result) + "」に書き込めなかったため、検索を中止しました。");
   EXPECT_FALSE(FileExists(result));
   EXPECT_NE(run.output.find("No result file was written."), std::string::npos);
+}
+
+TEST(LookupRun, UnreadableDictionaryEndsTheRunNamingTheFile) {
+  Sandbox box(TestName());
+  box.AddSamplePage(kBookA);
+  const std::string dictionary = box.work_dir + "AuthDB.dat";
+  test::WriteFileBytes(dictionary, "|A|B|||\r\n");
+  const test::UnreadableFile locked(dictionary);
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir}, {kBookA});
+  EXPECT_EQ(run.exit_code, 3) << run.output;
+  ExpectErrorMessage(run, "ファイル「" + test::Utf8(dictionary) + "」を読み込めなかったため、検索を中止しました。");
+  EXPECT_FALSE(FileExists(box.result_path()));
+}
+
+// A page too large for the 32-bit address space: the title block of a sample
+// page, then 160 MB of line breaks, whose list of lines alone needs more
+// memory than the process has. That book gets no line (with memory enough it
+// would get one), and the books before and after it keep theirs.
+TEST(LookupRun, PageTooLargeForMemoryCostsOnlyItsOwnLine) {
+  Sandbox box(TestName());
+  box.AddSamplePage(kBookA);
+  box.AddSamplePage(kBookC);
+  const std::string big_code = "9784991234903";
+  const std::string big_page = box.pages_dir + "\\" + big_code + ".html";
+  {
+    std::ofstream out(big_page, std::ios::binary);
+    out << ReadFileBytes(WindowsPath(std::string(BK_SOURCE_DIR) + "/sample-site/" + kBookB + ".html"));
+    const std::string breaks(1 << 20, '\n');
+    for (int megabytes = 0; megabytes < 160; ++megabytes) out.write(breaks.data(), breaks.size());
+    ASSERT_TRUE(out.good());
+  }
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir}, {kBookA, big_code, kBookC});
+  DeleteFileA(big_page.c_str());
+  EXPECT_TRUE(run.dialogs.empty());
+  EXPECT_EQ(Isbns(ResultLines(box.result_path())), (std::vector<std::string>{kBookA, kBookC}));
 }
 
 // Every book of the sample site, looked up as run.sh does: the codes file
