@@ -204,7 +204,6 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_Hostile") + shape.name).c_str(), BM_Hostile, shape)
         ->Arg(256 << 10)
         ->Arg(1 << 20)
-        ->Arg(4 << 20)
         ->Unit(benchmark::kMillisecond);
   }
   return true;
