@@ -1,10 +1,12 @@
 // Pages and data files built to hit slow paths, each run through every step
 // the lookup takes for one book (dictionaries, option file, page parse,
 // label lookup, result line) at two sizes a factor of 4 apart. The time per
-// byte of page and data files must not grow with the size: tools/bench.sh
-// prints the ratio of the two (limit 1.5).
+// byte of page and data files must not grow with the size: after the
+// benchmarks, the ratio of the two is printed for each shape (limit 1.5; the
+// exit status is 1 when one reaches it).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -173,43 +175,98 @@ const Shape kShapes[] = {
      }},
 };
 
-void WriteIfAny(const std::filesystem::path& path, const std::string& text) {
-  if (!text.empty()) bench::WriteFile(path, text);
-}
+// One shape's files written into a folder of their own.
+class Prepared {
+ public:
+  Prepared(const Shape& shape, std::size_t size)
+      : dir_(bench::MakeFolder(std::string("bk_hostile_") + shape.name + "_" + std::to_string(size))) {
+    const BookFiles files = shape.make(size);
+    page_ = bench::WriteFile(dir_ / "Temp.html", files.page);
+    WriteIfAny("AuthDB.dat", files.authors);
+    WriteIfAny("LabelsDB.dat", files.labels);
+    WriteIfAny("pelto.dat", files.options);
+    bytes_ = files.page.size() + files.authors.size() + files.labels.size() + files.options.size();
+  }
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  ~Prepared() { std::filesystem::remove_all(dir_); }
 
-void BM_Hostile(benchmark::State& state, const Shape& shape) {
-  const std::size_t size = static_cast<std::size_t>(state.range(0));
-  const std::filesystem::path dir = bench::MakeFolder(std::string("bk_hostile_") + shape.name);
-  const BookFiles files = shape.make(size);
-  const std::string page = bench::WriteFile(dir / "Temp.html", files.page);
-  WriteIfAny(dir / "AuthDB.dat", files.authors);
-  WriteIfAny(dir / "LabelsDB.dat", files.labels);
-  WriteIfAny(dir / "pelto.dat", files.options);
-  WorkDir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
-  for (auto _ : state) {
+  std::size_t bytes() const { return bytes_; }
+
+  // The steps of the lookup run for one book, from this folder.
+  void RunBook() const {
+    WorkDir = dir_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
     BeginBook(kCode);
-    if (ParseProductPage(page, kImagePrefix)) {
+    if (ParseProductPage(page_, kImagePrefix)) {
       CompleteBook();
       benchmark::DoNotOptimize(ResultLine(Book));
     }
+    FreeAuthorDictionary();
+    FreeLabelDictionary();
   }
-  FreeAuthorDictionary();
-  FreeLabelDictionary();
-  std::filesystem::remove_all(dir);
-  bench::Finish(state, files.page.size() + files.authors.size() + files.labels.size() + files.options.size());
+
+ private:
+  void WriteIfAny(const char* name, const std::string& text) const {
+    if (!text.empty()) bench::WriteFile(dir_ / name, text);
+  }
+
+  std::filesystem::path dir_;
+  std::string page_;
+  std::size_t bytes_ = 0;
+};
+
+constexpr std::size_t kSmall = 256 << 10;
+constexpr std::size_t kLarge = 1 << 20;
+
+void BM_Hostile(benchmark::State& state, const Shape& shape) {
+  const Prepared files(shape, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) files.RunBook();
+  bench::Finish(state, files.bytes());
 }
 
 const bool kRegistered = [] {
   for (const Shape& shape : kShapes) {
     benchmark::RegisterBenchmark((std::string("BM_Hostile") + shape.name).c_str(), BM_Hostile, shape)
-        ->Arg(256 << 10)
-        ->Arg(1 << 20)
+        ->Arg(kSmall)
+        ->Arg(kLarge)
         ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();
 
+// The ratio of each shape's time per byte at the large size to that at the
+// small one, the two timed in turn round by round so that other load and the
+// allocator's state weigh on both alike. False when a ratio reaches the
+// limit.
+bool PrintRatios() {
+  constexpr double kLimit = 1.5;
+  constexpr int kRounds = 7;
+  bool within = true;
+  std::printf("%-28s %10s %10s %12s %12s %7s\n", "shape", "small ms", "large ms", "small ns/B",
+              "large ns/B", "ratio");
+  for (const Shape& shape : kShapes) {
+    const Prepared small(shape, kSmall), large(shape, kLarge);
+    small.RunBook();  // the first run of each pays for warming up
+    large.RunBook();
+    const auto [small_ms, large_ms] =
+        bench::PairedMedians(kRounds, [&] { small.RunBook(); }, [&] { large.RunBook(); });
+    const double small_per_byte = small_ms * 1e6 / small.bytes();
+    const double large_per_byte = large_ms * 1e6 / large.bytes();
+    const double ratio = large_per_byte / small_per_byte;
+    within = within && ratio < kLimit;
+    std::printf("%-28s %10.2f %10.2f %12.2f %12.2f %7.2f%s\n", shape.name, small_ms, large_ms, small_per_byte,
+                large_per_byte, ratio, ratio < kLimit ? "" : "  TOO HIGH");
+  }
+  return within;
+}
+
 }  // namespace
 }  // namespace bk
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  const bool within = bk::PrintRatios();
+  benchmark::Shutdown();
+  return within ? 0 : 1;
+}
