@@ -44,12 +44,6 @@ constexpr char kUsage[] =
     "line for it); 2 a usage error; 3 a dictionary or option file cannot be read;\n"
     "4 the page cannot be read.\n";
 
-// The folder part of path, with its separator; empty for a bare file name.
-std::string FolderOf(std::string_view path) {
-  const std::size_t at = path.find_last_of("/\\");
-  return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
-}
-
 using bk::platform::Stream;
 using bk::platform::WriteUtf8;
 
@@ -116,7 +110,7 @@ int main(int argc, char** argv) {
   if (have_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
     return UsageError("there is no working folder " + request.work_dir);
   }
-  if (!have_work_dir) request.work_dir = FolderOf(request.page_path);
+  if (!have_work_dir) request.work_dir = bk::platform::FolderOf(request.page_path);
 
   std::string page;
   if (!ReadPage(request.page_path, page)) return kExitPageUnreadable;

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/locale.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -35,7 +37,41 @@ std::string MoveIntoPlace(const std::string& from, const std::string& to) {
 #endif
 }
 
+// A new empty file, of a name that no file has, in the folder of target
+// (the current one when it names none); its path. Throws FileError. On
+// POSIX systems it is readable by its owner only, as mkstemp makes it.
+std::string CreateSideFile(const std::string& target) {
+  const std::string folder = FolderOf(target);
+#ifdef _WIN32
+  char name[MAX_PATH];
+  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "bk", 0, name) != 0) return name;
+  const std::string reason = "Windows error " + std::to_string(GetLastError());
+#else
+  std::string name = folder + ".bk-XXXXXX";
+  if (const int fd = mkstemp(name.data()); fd >= 0) {
+    close(fd);
+    return name;
+  }
+  const std::string reason = Reason();
+#endif
+  throw FileError(FileError::Access::kWrite, "Cannot create a file in", folder.empty() ? "." : folder,
+                  target, reason);
+}
+
 }  // namespace
+
+std::string FolderOf(std::string_view path) {
+  const LocaleOps& locale = Locale();
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '\\' || path[i] == '/') {
+      end = i + 1;
+    } else if (locale.is_lead_byte(static_cast<unsigned char>(path[i]))) {
+      ++i;  // its trail byte, whatever it is
+    }
+  }
+  return std::string(path.substr(0, end));
+}
 
 bool FileExists(std::string_view path) {
   const std::string p(path);
@@ -89,13 +125,12 @@ std::string ReadWholeFile(std::string_view path) {
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes) {
   const std::string target(path);
-  const std::string temp = target + ".tmp";
+  const std::string temp = CreateSideFile(target);
   {
     File f(std::fopen(temp.c_str(), "wb"));
-    if (!f) throw FileError(FileError::Access::kWrite, "Cannot create", temp, target, Reason());
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    const bool flushed = std::fflush(f.get()) == 0;
-    if (!written || !flushed) {
+    const bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    const bool flushed = written && std::fflush(f.get()) == 0;
+    if (!flushed) {
       const std::string reason = Reason();
       f.reset();
       DeleteFileIfPresent(temp);

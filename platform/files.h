@@ -38,8 +38,15 @@ bool DirectoryExists(std::string_view path);
 void DeleteFileIfPresent(std::string_view path);
 // The whole file as bytes. Throws FileError when it cannot be read.
 std::string ReadWholeFile(std::string_view path);
-// Writes the bytes to a temporary file beside path and renames it into place,
-// so that a failure never leaves a half-written file. Throws FileError.
+// Writes the bytes to a side file beside path and renames it into place, so
+// that a failure never leaves a half-written file. The side file gets a name
+// no file has yet (created exclusively), so no other file is ever touched,
+// and it is removed when the write fails. Throws FileError.
 void WriteFileAtomically(std::string_view path, std::string_view bytes);
+
+// The folder part of path up to and including its last "\" or "/", found
+// on character boundaries: in code page 932 the byte 0x5C is also the trail
+// byte of characters such as ソ and 表. Empty for a bare file name.
+std::string FolderOf(std::string_view path);
 
 }  // namespace bk::platform

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/files.h"
+
 namespace bk {
 
 std::string ExecutableDirectory() {
@@ -14,7 +16,7 @@ std::string ExecutableDirectory() {
     }
     path.resize(path.size() * 2);
   }
-  return path.substr(0, path.find_last_of("\\/") + 1);
+  return platform::FolderOf(path);
 }
 
 }  // namespace bk

@@ -60,6 +60,49 @@ TEST_F(FilesTest, JapaneseFileName) {
   EXPECT_EQ(ReadWholeFile(path), "abc");
 }
 
+// A file of the user's that has the name the side file would once have had
+// is neither overwritten nor renamed away.
+TEST_F(FilesTest, WriteLeavesEveryOtherFileAlone) {
+  const std::string path = Path("result.txt");
+  for (const char* name : {"result.txt.tmp", "result.tmp", "bk0001.tmp"}) {
+    test::WriteFileBytes(Path(name), std::string("user's ") + name);
+  }
+  WriteFileAtomically(path, "new");
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  for (const char* name : {"result.txt.tmp", "result.tmp", "bk0001.tmp"}) {
+    EXPECT_EQ(ReadWholeFile(Path(name)), std::string("user's ") + name);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+}
+
+// 表紙ソフト.txt: both 表 and ソ end in the byte 0x5C, the backslash. The side
+// file must still go into the result's own folder.
+TEST_F(FilesTest, NameWithBackslashTrailBytes) {
+  const std::string path = Path("\x95\x5c\x8e\x86\x83\x5c\x83\x74\x83\x67.txt");
+  WriteFileAtomically(path, "abc");
+  EXPECT_EQ(ReadWholeFile(path), "abc");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+struct FolderCase {
+  std::string path, folder;
+};
+
+TEST(FolderOf, FindsTheLastSeparatorOnCharacterBoundaries) {
+  const FolderCase cases[] = {
+      {"C:\\work\\result.txt", "C:\\work\\"},
+      {"work/sub/result.txt", "work/sub/"},
+      {"result.txt", ""},
+      {"C:\\work\\", "C:\\work\\"},
+      {"\x95\x5c\x8e\x86\x83\x5c\x83\x74\x83\x67.txt", ""},            // 表紙ソフト.txt
+      {"C:\\\x83\x5c\x83\x74\x83\x67\\a.txt", "C:\\\x83\x5c\x83\x74\x83\x67\\"},  // C:\ソフト\a.txt
+      {"C:\\a\\\x83", "C:\\a\\"},  // a lone lead byte at the end
+  };
+  for (const FolderCase& c : cases) {
+    EXPECT_EQ(FolderOf(c.path), c.folder) << testing::PrintToString(c.path);
+  }
+}
+
 TEST_F(FilesTest, WriteIntoMissingFolderFails) {
   const std::string path = Path("no_such_folder/result.txt");
   try {
