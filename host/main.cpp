@@ -150,7 +150,8 @@ void CALLBACK CallPluginAgain(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const std::string& result = bk::host::HostOptions().nested_result;
   g_nested.lookup(g_nested.work_dir.c_str(), result.c_str(), "nested");
-  std::fprintf(stderr, "nested DownlaodFunc returned\n");
+  std::fprintf(stderr, "nested DownlaodFunc returned; its result file %s\n",
+               bk::platform::FileExists(result) ? "is there" : "is absent");
 }
 
 void PrintInfo(GetInfoFn get_info) {

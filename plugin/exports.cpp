@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/files.h"
 #include "plugin/lookup_run.h"
 #include "plugin/message_dialog.h"
 #include "plugin/plugin_info.h"
@@ -16,6 +17,18 @@ namespace {
 bool g_run_in_progress = false;
 
 const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// A refused call removes its own result path, as every run does first, so
+// that its host cannot import an earlier batch's lines as this one's; it
+// does nothing else. When the path is the running call's, that call still
+// writes its file at its end.
+void Refuse(const char* result_path) {
+  try {
+    bk::platform::DeleteFileIfPresent(OrEmpty(result_path));
+  } catch (...) {
+    // Out of memory for the path: nothing more to do.
+  }
+}
 
 }  // namespace
 
@@ -34,7 +47,10 @@ extern "C" void __stdcall funcGetInfo(std::uint32_t /*unused*/, char* entry_name
 }
 
 extern "C" void __stdcall DownlaodFunc(const char* work_dir, const char* result_path, const char* codes) {
-  if (g_run_in_progress) return;
+  if (g_run_in_progress) {
+    Refuse(result_path);
+    return;
+  }
   g_run_in_progress = true;
   // The run has released everything by the time an error arrives here; the
   // user reads what failed and what to do instead of the host crashing.

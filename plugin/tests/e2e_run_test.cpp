@@ -201,19 +201,34 @@ TEST(LookupRun, QuitRequestSurvivesTheRunsMessageProcessing) {
   EXPECT_EQ(ResultLines(box.result_path()).size(), 1u);
 }
 
-TEST(LookupRun, SecondCallDuringARunIsRefusedWithoutTouchingAnything) {
+// A call made while a run is in progress is refused: it removes its own
+// result path, so its host cannot import an old batch's lines, and does
+// nothing else.
+TEST(LookupRun, SecondCallDuringARunRemovesItsOwnResultAndDoesNothingElse) {
   Sandbox box(TestName());
   for (const std::string& code : {kBookA, kBookB, kBookC}) box.AddSamplePage(code);
-  const std::string nested_result = box.work_dir + "nested.txt";
-  test::WriteFileBytes(nested_result, "keep\r\n");
+  const std::string nested_result = box.dir + "nested.txt";
+  test::WriteFileBytes(nested_result, "old batch\r\n");
   const HostRun run = RunHost(box, {"--pages", box.pages_dir, "--delay", "200", "--nested-call", nested_result},
                               {kBookA, kBookB, kBookC});
-  EXPECT_NE(run.output.find("nested DownlaodFunc returned"), std::string::npos) << run.output;
-  EXPECT_EQ(ReadFileBytes(nested_result), "keep\r\n");
+  EXPECT_NE(run.output.find("nested DownlaodFunc returned; its result file is absent"), std::string::npos)
+      << run.output;
   EXPECT_EQ(run.Calls("ISBNChkFunc nested"), 0);
   EXPECT_EQ(run.Calls("HTTPDownloadFunc"), 6);
   EXPECT_TRUE(run.dialogs.empty());
   EXPECT_EQ(ResultLines(box.result_path()).size(), 3u);
+}
+
+// The refused call names the running call's result path: the running call
+// still writes its file at its end.
+TEST(LookupRun, SecondCallWithTheRunningResultPathLeavesThatRunsFile) {
+  Sandbox box(TestName());
+  for (const std::string& code : {kBookA, kBookB}) box.AddSamplePage(code);
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir, "--delay", "200", "--nested-call", box.result_path()},
+                              {kBookA, kBookB});
+  EXPECT_NE(run.output.find("nested DownlaodFunc returned"), std::string::npos) << run.output;
+  EXPECT_TRUE(run.dialogs.empty());
+  EXPECT_EQ(Isbns(ResultLines(box.result_path())), (std::vector<std::string>{kBookA, kBookB}));
 }
 
 // The dialog that ends a run on an error: a run message that starts as
