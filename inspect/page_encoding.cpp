@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/ascii_case.h"
+
 namespace bk {
 namespace {
 
@@ -60,23 +62,12 @@ bool IsJapaneseUtf8(std::string_view page) {
   return japanese;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return AsciiLower(c); });
-  return lower;
-}
-
 // Offset of the first "charset=" in any ASCII case; npos when there is none.
 // It jumps between the page's '=' signs, so the page is not copied.
 std::size_t FindCharsetWord(std::string_view page) {
   constexpr std::string_view kWord = "charset";
   for (std::size_t eq = page.find('=', kWord.size()); eq != std::string_view::npos; eq = page.find('=', eq + 1)) {
-    const std::string_view before = page.substr(eq - kWord.size(), kWord.size());
-    if (std::equal(before.begin(), before.end(), kWord.begin(), [](char a, char b) { return AsciiLower(a) == b; })) {
-      return eq - kWord.size();
-    }
+    if (EqualsIgnoringAsciiCase(page.substr(eq - kWord.size(), kWord.size()), kWord)) return eq - kWord.size();
   }
   return std::string_view::npos;
 }
@@ -98,8 +89,8 @@ std::string DeclaredCharset(std::string_view page) {
 bool IsShiftJisName(const std::string& charset) {
   static const char* const kNames[] = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji",
                                        "csshiftjis", "windows-31j", "cp932", "ms932"};
-  const std::string lower = AsciiLower(charset);
-  return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* name) { return lower == name; });
+  return std::any_of(std::begin(kNames), std::end(kNames),
+                     [&](const char* name) { return EqualsIgnoringAsciiCase(charset, name); });
 }
 
 }  // namespace
