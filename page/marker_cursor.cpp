@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "text/find.h"
 
 namespace bk {
 namespace {
@@ -34,10 +33,7 @@ std::size_t RarestByte(std::string_view marker) {
 }  // namespace
 
 MarkerCursor::MarkerCursor(const PageText& page, std::string_view marker)
-    : page_(page),
-      marker_(marker),
-      anchor_(RarestByte(marker)),
-      rarest_(marker.empty() ? 0 : static_cast<unsigned char>(marker[anchor_])) {}
+    : page_(page), marker_(marker), anchor_(RarestByte(marker)) {}
 
 std::size_t MarkerCursor::FindFrom(std::size_t from) const {
   const std::string_view bytes = page_.bytes();
@@ -57,7 +53,6 @@ std::size_t MarkerCursor::FindFrom(std::size_t from) const {
 bool MarkerCursor::OnLine(std::size_t j) {
   if (marker_.empty() || marker_.size() > page_.bytes().size()) return false;
   const std::string_view line = page_.lines()[j];
-  if (page_.rewritten(j)) return marker_.size() <= line.size() && Contains(line, marker_);
   const std::size_t begin = static_cast<std::size_t>(line.data() - page_.bytes().data());
   if (!searched_ || (next_ != std::string_view::npos && next_ < begin)) {
     next_ = FindFrom(begin);

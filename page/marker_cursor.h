@@ -15,13 +15,10 @@ class MarkerCursor {
   // Whether line j contains the marker. Lines must be asked in ascending
   // order.
   bool OnLine(std::size_t j);
-  // Offset in the page's bytes before which no line of the original bytes
-  // can carry the marker as far as the cursor knows: 0 before its first
-  // search, npos when the marker is nowhere ahead or can never be found.
+  // Offset in the page's bytes before which no line can carry the marker
+  // as far as the cursor knows: 0 before its first search, npos when the
+  // marker is nowhere ahead or can never be found.
   std::size_t NextStart() const;
-  // The marker's least common byte (0 for an empty marker): a line without
-  // it does not carry the marker.
-  unsigned char rarest_byte() const { return rarest_; }
 
  private:
   // Offset of the first occurrence at or after `from` in the page's bytes;
@@ -31,7 +28,6 @@ class MarkerCursor {
   const PageText& page_;
   std::string_view marker_;
   std::size_t anchor_;           // index of the marker's least common byte
-  unsigned char rarest_;         // that byte; 0 for an empty marker
   std::size_t next_ = 0;         // offset of the next occurrence in the bytes
   bool searched_ = false;        // next_ is valid
 };

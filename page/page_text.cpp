@@ -1,101 +1,94 @@
 #include "page/page_text.h"
 
 #include <cstring>
-#include <iterator>
 
-#include "text/find.h"
+#include "text/lead_byte.h"
 #include "text/lines.h"
 
 namespace bk {
 namespace {
 
-// One entity pass in place, as ReplaceAll does it: every occurrence that
-// starts on a character boundary, left to right, the search resuming after
-// it. An entity and its replacement are whole characters, so the boundaries
-// after a replacement stay where they were; the replacement is shorter, so
-// bytes ahead of the reading position are never overwritten before they are
-// read.
-void ReplaceEntity(std::string& text, std::string_view entity, std::string_view replacement) {
-  char* const data = text.data();
-  const std::string_view input(data, text.size());
-  std::size_t out = 0;
-  std::size_t in = 0;
-  while (in < input.size()) {
-    const std::size_t at = FindAlignedFrom(entity, input, in);
-    const std::size_t kept_end = at == std::string_view::npos ? input.size() : at;
-    if (out != in) std::memmove(data + out, data + in, kept_end - in);
-    out += kept_end - in;
-    if (at == std::string_view::npos) break;
-    std::memcpy(data + out, replacement.data(), replacement.size());
-    out += replacement.size();
-    in = at + entity.size();
-  }
-  text.resize(out);
+bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
+  return text.size() - at >= prefix.size() && std::memcmp(text.data() + at, prefix.data(), prefix.size()) == 0;
 }
 
-struct Entity {
-  std::string_view text;
+// Whether the text ends on a character boundary. Every byte that is no lead
+// byte ends a character, whether it stands alone or trails one; after the
+// last such byte the lead bytes pair up, so an odd run of them leaves the
+// last one waiting for its trail byte. '&' is no lead byte, so a walk back
+// from one '&' stops at the one before it at the latest.
+bool EndsOnBoundary(std::string_view text) {
+  std::size_t run = 0;
+  while (run < text.size() && IsLeadByte(static_cast<unsigned char>(text[text.size() - 1 - run]))) ++run;
+  return run % 2 == 0;
+}
+
+// What the passes after the "&amp;" pass make of a '&' followed by
+// `after`: the replacement and how many bytes of `after` it takes, or an
+// empty replacement when they leave the '&' alone.
+struct Decoded {
   std::string_view replacement;
+  std::size_t taken = 0;
 };
-
-// In the order the passes run: "&amp;" first, so that "&amp;lt;" ends as "<".
-constexpr Entity kEntities[] = {{"&amp;", "&"}, {"&quot;", "\x81h"}, {"&lt;", "<"}, {"&gt;", ">"}};  // ”
-
-// Which entities stand byte-wise in the text, one bit each in the passes'
-// order. A pass whose entity is not there changes nothing.
-unsigned EntitiesIn(std::string_view text) {
-  unsigned found = 0;
-  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
-    const std::string_view rest = text.substr(at);
-    for (unsigned k = 0; k < std::size(kEntities); ++k) {
-      if (rest.substr(0, kEntities[k].text.size()) == kEntities[k].text) found |= 1u << k;
-    }
-  }
-  return found;
-}
-
-// The passes in their order, each needed one only. Only the "&amp;" pass
-// creates entities ("&amp;lt;"); the later ones put a whole character
-// between what they join, so none creates or breaks another's occurrence.
-// No pass creates a line break, so applying them line by line equals
-// applying them to the whole text: every line starts on a character boundary
-// either way. The result goes to `t`, so one buffer serves every line.
-void DecodeEntities(std::string_view line, unsigned found, std::string& t) {
-  t.assign(line);
-  if (found & 1u) {
-    ReplaceEntity(t, kEntities[0].text, kEntities[0].replacement);
-    found = EntitiesIn(t);
-  }
-  for (unsigned k = 1; k < std::size(kEntities); ++k) {
-    if (found & 1u << k) ReplaceEntity(t, kEntities[k].text, kEntities[k].replacement);
-  }
+Decoded DecodeLater(std::string_view after) {
+  if (StartsWith(after, 0, "quot;")) return {"\x81h", 5};  // ”
+  if (StartsWith(after, 0, "lt;")) return {"<", 3};
+  if (StartsWith(after, 0, "gt;")) return {">", 3};
+  return {};
 }
 
 }  // namespace
 
-PageText::PageText(std::string bytes) : bytes_(std::move(bytes)), lines_(SplitLines(bytes_)) {
-  rewritten_.assign(lines_.size(), false);
-  std::string decoded;
-  // Only a line with an '&' can hold an entity, so the lines are visited
-  // from one search for '&' through the page: most need no look at all.
-  const std::string_view all(bytes_);
-  std::size_t j = 0;
-  for (std::size_t at = all.find('&'); at != std::string_view::npos && j < lines_.size();) {
-    const std::size_t begin = static_cast<std::size_t>(lines_[j].data() - all.data());
-    const std::size_t end = begin + lines_[j].size();
-    if (end <= at) {
-      ++j;
+// The passes in one walk from '&' to '&'. A replacement is a whole character
+// for whole characters, so every boundary stays where it was and a '&' on a
+// boundary in one pass's text is on one in every other's. The "&amp;" pass
+// resumes after each "&", so the "&" it leaves is the only new '&' any pass
+// sees, and only in the later passes: those decode it together with what
+// follows it. The later passes neither create nor break each other's
+// entities: each puts a whole character, without a '&', in place of one.
+// The output is never longer than what it was made of, so it is written over
+// the bytes already read; what lies before a '&' is moved down first, so
+// that its boundary can be judged on the text before it.
+void DecodeEntities(std::string& text) {
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t in = 0;   // next byte to read
+  std::size_t out = 0;  // end of what is written
+  const auto keep = [&](std::size_t end) {
+    if (out != in) std::memmove(data + out, data + in, end - in);
+    out += end - in;
+    in = end;
+  };
+  const auto put = [&](std::string_view bytes, std::size_t consumed) {
+    std::memcpy(data + out, bytes.data(), bytes.size());
+    out += bytes.size();
+    in += consumed;
+  };
+  for (const void* hit; (hit = std::memchr(data + in, '&', size - in)) != nullptr;) {
+    keep(static_cast<std::size_t>(static_cast<const char*>(hit) - data));
+    const std::string_view rest(data + in, size - in);
+    if (!EndsOnBoundary(std::string_view(data, out))) {
+      keep(in + 1);
       continue;
     }
-    const unsigned found = EntitiesIn(lines_[j]);
-    if (found != 0) {
-      DecodeEntities(lines_[j], found, decoded);
-      lines_[j] = copies_.emplace_back(decoded);
-      rewritten_[j] = true;
+    // After "&amp;" the later passes see the "&" it leaves and what follows.
+    const std::size_t head = StartsWith(rest, 0, "&amp;") ? 5 : 1;
+    const Decoded later = DecodeLater(rest.substr(head));
+    if (!later.replacement.empty()) {
+      put(later.replacement, head + later.taken);
+    } else if (head == 5) {
+      put("&", 5);
+    } else {
+      keep(in + 1);
     }
-    at = all.find('&', end);
-    ++j;
   }
+  keep(size);
+  text.resize(out);
+}
+
+PageText::PageText(std::string bytes) : bytes_(std::move(bytes)) {
+  DecodeEntities(bytes_);
+  lines_ = SplitLines(bytes_);
 }
 
 }  // namespace bk

@@ -1,8 +1,7 @@
-// The page file's bytes split into lines, after the entity passes.
+// The page file's bytes after the entity passes, split into lines.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +10,9 @@ namespace bk {
 
 using PageLines = std::vector<std::string_view>;
 
-// The lines point into the file's bytes; only a line that the entity passes
-// change gets a copy of its own. Neither copyable nor movable, so the views
-// stay valid for the object's lifetime.
+// The entity passes run in place on the file's bytes and the lines point
+// into them. Neither copyable nor movable, so the views stay valid for the
+// object's lifetime.
 class PageText {
  public:
   explicit PageText(std::string bytes);
@@ -21,15 +20,18 @@ class PageText {
   PageText& operator=(const PageText&) = delete;
 
   const PageLines& lines() const { return lines_; }
+  // The decoded bytes, which every line lies in.
   std::string_view bytes() const { return bytes_; }
-  // Whether line j was rewritten, so that it no longer lies in bytes().
-  bool rewritten(std::size_t j) const { return rewritten_[j]; }
 
  private:
   std::string bytes_;
-  std::deque<std::string> copies_;
   PageLines lines_;
-  std::vector<bool> rewritten_;
 };
+
+// The four entity passes of a page, in place: every "&amp;" by "&", then
+// every "&quot;" by "”", every "&lt;" by "<" and every "&gt;" by ">", each
+// pass over the result of the one before and each replacing only
+// occurrences that start on a character boundary.
+void DecodeEntities(std::string& text);
 
 }  // namespace bk

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 
 #include "contributors/author_dictionary.h"
 #include "contributors/classify_credits.h"
@@ -48,34 +47,18 @@ void ReadAuthorBlock(const PageLines& lines, std::size_t j, ContributorList& con
   ClassifyCredits(contributors, s, "\x81^", "\x81@", "");  // ／ and the full-width space
 }
 
-// Offset just past line j in the page's bytes; the line must not be rewritten.
+// Offset just past line j in the page's bytes.
 std::size_t LineEnd(const PageText& page, std::size_t j) {
   const std::string_view line = page.lines()[j];
   return static_cast<std::size_t>(line.data() - page.bytes().data()) + line.size();
 }
 
-// Bytes that line j surely lacks: for a short rewritten line every byte not
-// in it, otherwise none. Looking through a long line would cost more than
-// the searches it could spare.
-constexpr std::size_t kShortLine = 256;
-std::bitset<256> MissingBytes(const PageText& page, std::size_t j) {
-  std::bitset<256> missing;
-  const std::string_view line = page.lines()[j];
-  if (!page.rewritten(j) || line.size() > kShortLine) return missing;
-  missing.set();
-  for (char c : line) missing.reset(static_cast<unsigned char>(c));
-  return missing;
-}
-
-// Runs every handler whose marker line j carries, in the markers' order. A
-// rewritten line is searched for each marker on its own without moving the
-// cursor, so a cursor whose rarest byte the line lacks need not be asked.
+// Runs every handler whose marker line j carries, in the markers' order.
 void ScanLine(const PageText& page, std::size_t j, std::array<MarkerCursor, kMarkerCount>& cursors,
               const Options& options, std::string_view image_prefix, TitleBlockState& state,
               ContributorList& contributors) {
   const PageLines& lines = page.lines();
-  const std::bitset<256> missing = MissingBytes(page, j);
-  const auto on = [&](Marker k) { return !missing[cursors[k].rarest_byte()] && cursors[k].OnLine(j); };
+  const auto on = [&](Marker k) { return cursors[k].OnLine(j); };
   if (on(kItemTitle)) ReadTitleBlock(lines, j, options, state);
   if (on(kAuthors)) ReadAuthorBlock(lines, j, contributors);
   if (on(kPublisher)) ReadPublisher(lines, j);
@@ -108,25 +91,15 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
       MarkerCursor(page, "\x83R\x83\x81\x83\x93\x83g"),            // コメント
       MarkerCursor(page, "og:description"),
   };
-  // A rewritten line is searched for each marker on its own; one without
-  // any marker's rarest byte carries none and needs no search at all.
-  std::array<bool, 256> rarest{};
-  for (const MarkerCursor& cursor : cursors) rarest[cursor.rarest_byte()] = true;
-  const auto may_carry_marker = [&](std::string_view line) {
-    return std::any_of(line.begin(), line.end(), [&](char c) { return rarest[static_cast<unsigned char>(c)]; });
-  };
   TitleBlockState state;
   const std::size_t n = page.lines().size();
-  // No marker starts before this offset: a line of the original bytes that
-  // ends there carries none, and asking the cursors about it would change
-  // nothing. A rewritten line is searched on its own and moves no cursor.
+  // No marker starts before this offset: a line that ends there carries
+  // none, and asking the cursors about it would change nothing.
   std::size_t quiet_until = 0;
   for (std::size_t j = 0; j + kUnscannedTail < n; ++j) {
     if (StopRequested) break;
-    const bool rewritten = page.rewritten(j);
-    if (rewritten ? !may_carry_marker(page.lines()[j]) : LineEnd(page, j) <= quiet_until) continue;
+    if (LineEnd(page, j) <= quiet_until) continue;
     ScanLine(page, j, cursors, options, image_prefix, state, contributors);
-    if (rewritten) continue;
     quiet_until = std::string_view::npos;
     for (const MarkerCursor& cursor : cursors) quiet_until = std::min(quiet_until, cursor.NextStart());
   }

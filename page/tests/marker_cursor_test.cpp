@@ -48,8 +48,6 @@ TEST(MarkerCursorTest, EntitiesDecodeInTheirOrderWithinTheLine) {
   // A lead byte takes the "&" after it as its trail byte: no entity there.
   EXPECT_EQ(page.lines()[1], "c<\xe8&gt;");
   EXPECT_EQ(page.lines()[2], "plain &amp text");
-  EXPECT_TRUE(page.rewritten(0));
-  EXPECT_FALSE(page.rewritten(2));
 }
 
 }  // namespace
