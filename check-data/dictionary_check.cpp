@@ -35,9 +35,14 @@ DictionaryFile::DictionaryFile(std::string raw, FileReport& report)
 bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
                     std::string_view form, FileReport& report) {
   if (line.text.empty()) return false;
+  // A line without any bar is matched by no lookup: users keep notes that
+  // way, and only a line that was meant as an entry needs changing.
+  if (aligned.empty()) {
+    report.Add(Severity::kNote, line.number, Fill(kNoBar, {std::string(form)}), line.text);
+    return false;
+  }
   if (aligned.size() < 2) {
-    report.Add(Severity::kProblem, line.number,
-               Fill(aligned.empty() ? kNoBar : kOneBar, {std::string(form)}), line.text);
+    report.Add(Severity::kProblem, line.number, Fill(kOneBar, {std::string(form)}), line.text);
     return false;
   }
   if (aligned.front() > line.offset) {

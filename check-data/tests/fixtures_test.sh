@@ -56,6 +56,9 @@ cli_check 2 'err:一度に一つだけ' -- "${run[@]}" --author a --publisher 4
 cli_check 2 'err:--settings は、作業フォルダー全体を調べるときに使います' -- "${run[@]}" --settings x --author y
 cli_check 2 'err:作業フォルダーは一つだけです（「b」は余分です）' -- "${run[@]}" well-formed b
 cli_check 2 'err:作業フォルダー「no-such-folder」がありません' -- "${run[@]}" no-such-folder
+# The samples shipped in the package are what users copy: their notes for
+# the reader must not count as problems.
+cli_check 0 'out:^問題はありません。' -- "${run[@]}" "$root/samples"
 [ "$cli_failures" = 0 ] || failures=$((failures + cli_failures))
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
