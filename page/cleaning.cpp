@@ -1,8 +1,7 @@
 #include "page/cleaning.h"
 
-#include <algorithm>
-
 #include "text/ascii_case.h"
+#include "text/lead_byte.h"
 #include "text/replace.h"
 
 namespace bk {
@@ -10,21 +9,27 @@ namespace {
 
 constexpr std::string_view kIdeographicSpace = "\x81@";  // 　
 
-// Whether the tag (starting with "<") stands in the text in some ASCII case.
-// Locale upper-casing maps no other character of code page 932 onto an ASCII
-// letter, so without such an occurrence the case-insensitive replacement
-// finds nothing and its upper-cased copies of a long text can be spared.
-bool HasTagInAnyCase(std::string_view text, std::string_view tag) {
+// Every occurrence of the lower-case tag (starting with "<"), in any ASCII
+// case and on a character boundary, becomes CR LF, the search resuming after
+// it. This is the locale's case-insensitive replacement without its
+// upper-cased copies of a long text: upper-casing keeps every character's
+// length and turns no character but an ASCII letter into one, so the tag
+// stands in the upper-cased text exactly where it stands here in some case.
+std::string TagToBreak(std::string_view text, std::string_view tag) {
+  std::string out;
+  std::size_t done = 0;
+  std::size_t boundary = 0;  // only moves forward: one walk over the characters
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    if (EqualsIgnoringAsciiCase(text.substr(at, tag.size()), tag)) return true;
+    if (!EqualsIgnoringAsciiCase(text.substr(at, tag.size()), tag)) continue;
+    while (boundary < at) boundary += CharLengthAt(text, boundary);
+    if (boundary != at) continue;
+    out.append(text, done, at - done);
+    out += "\r\n";
+    done = boundary = at + tag.size();
+    at = done - 1;
   }
-  return false;
-}
-
-// Every occurrence of the lower-case tag, in any case, becomes CR LF.
-std::string TagToBreak(std::string text, std::string_view tag) {
-  if (!HasTagInAnyCase(text, tag)) return text;
-  return ReplaceAll(text, tag, "\r\n", Case::kIgnore);
+  out.append(text, done);
+  return out;
 }
 
 }  // namespace

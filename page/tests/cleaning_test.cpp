@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
 #include "testsupport/sjis.h"
+#include "text/replace.h"
 
 namespace bk {
 namespace {
@@ -26,6 +31,22 @@ TEST(CleaningTest, MarkBreaksLeavesTagsInsideTwoByteCharactersAlone) {
   // then does not start on a character boundary.
   EXPECT_EQ(MarkBreaks("\x83<br>"), "\x83<br>");
   EXPECT_EQ(MarkBreaks(test::Sjis("本<br>")), test::Sjis("本\r\n"));
+}
+
+// The tags are sought ignoring ASCII case on the text itself; that must give
+// what the locale's case-insensitive replacement gives, over texts of tags in
+// every case, lead bytes before them, full-width letters and invalid pairs.
+TEST(CleaningTest, MarkBreaksAsLocaleCaseInsensitiveReplacement) {
+  const char* const pool[] = {"<br>", "<BR>", "<bR>", "</td>", "</TD>", "</tD>", "<", "br>", "\x83", "\x82\x81",
+                              "\x82\x60", "\xED\x40", "\x81\x45", "a", "B", "\xB6", "\x83<", "\xFC"};
+  std::mt19937 rng(3);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    for (unsigned k = rng() % 20; k > 0; --k) text += pool[rng() % std::size(pool)];
+    const std::string expected =
+        ReplaceAll(ReplaceAll(text, "<br>", "\r\n", Case::kIgnore), "</td>", "\r\n", Case::kIgnore);
+    ASSERT_EQ(MarkBreaks(text), expected) << testing::PrintToString(text);
+  }
 }
 
 TEST(CleaningTest, SquashSpacesDropsHalfWidthAndMapsFullWidthSpaces) {
