@@ -14,12 +14,21 @@ ctest --test-dir build/native --output-on-failure -j"$jobs"
 cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win32 -j"$jobs"
 if tools/wine-run.sh --check 2>/dev/null; then
-  # Makes the prefix before the tests start in parallel.
-  BK_WINEPREFIX="$PWD/build/win32/wineprefix" tools/wine-run.sh wineboot -i >/dev/null 2>&1 || true
-  ctest --test-dir build/win32 --output-on-failure -j"$jobs"
+  tools/wine-tests.sh
+elif [ "${BK_WINE_VM:-0}" = 1 ] && tools/vm-run.sh --check; then
+  # This kernel runs no 32-bit code: one emulated machine runs them all.
+  echo "test.sh: this kernel cannot run 32-bit programs; the Windows tests run under Wine in an emulated machine (tools/vm-run.sh, 10 to 25 minutes)" >&2
+  status=0
+  tools/vm-run.sh tools/wine-tests.sh || status=$?
+  if [ "$status" -eq 77 ]; then
+    echo "test.sh: the emulated machine did not start; the Windows tests that need Wine are built but NOT RUN, only those that need no Wine run." >&2
+    ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine
+  elif [ "$status" -ne 0 ]; then
+    exit "$status"
+  fi
 else
   tools/wine-run.sh --check || true
-  echo "test.sh: the Windows tests that need Wine are built but NOT RUN on this machine; only those that need no Wine run." >&2
+  echo "test.sh: the Windows tests that need Wine are built but NOT RUN on this machine; only those that need no Wine run. BK_WINE_VM=1 ./test.sh runs them in an emulated machine." >&2
   ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine
 fi
 

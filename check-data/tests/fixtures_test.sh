@@ -5,19 +5,19 @@
 # argument. Then the command line's mistakes.
 #   fixtures_test.sh PROGRAM                 the native build
 #   fixtures_test.sh --wine WINEPREFIX PROGRAM
-#       the Windows build under Wine, which takes its arguments in code page
-#       932 and ends its lines with CR LF in a pipe
+#       the Windows build under Wine, which ends its lines with CR LF in a
+#       pipe. Its arguments stay UTF-8: Wine reads a Unix command line as
+#       UTF-8 under the Shift_JIS locale that wine-run.sh sets, and hands the
+#       program the same characters a Windows console would
 # With BK_UPDATE_EXPECTED=1 the expected files are written instead.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 absolute() { printf '%s/%s' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
 run=()
-to_args() { cat; }
 if [ "$1" = "--wine" ]; then
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
   export BK_WINEPREFIX="$2"
   run=("$root/tools/wine-run.sh" "$(absolute "$3")")
-  to_args() { iconv -f UTF-8 -t CP932; }
 else
   run=("$(absolute "$1")")
 fi
@@ -29,7 +29,7 @@ for dir in */; do
   name="${dir%/}"
   args=()
   if [ -f "$name/args" ]; then
-    while IFS= read -r arg; do args+=("$arg"); done < <(to_args < "$name/args")
+    while IFS= read -r arg; do args+=("$arg"); done < "$name/args"
   fi
   actual=$("${run[@]}" "${args[@]}" "$name" 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")
   status="${actual##*exit }"

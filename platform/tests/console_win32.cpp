@@ -50,11 +50,22 @@ std::wstring FirstRow(HANDLE buffer) {
   return text;
 }
 
+HANDLE NewScreenBuffer() {
+  return CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   CONSOLE_TEXTMODE_BUFFER, nullptr);
+}
+
 TEST(WriteUtf8Console, JapaneseReachesTheConsoleAsCharacters) {
-  if (GetConsoleWindow() == nullptr) AllocConsole();
-  HANDLE buffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                            nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
-  ASSERT_NE(buffer, INVALID_HANDLE_VALUE) << "no console: error " << GetLastError();
+  HANDLE buffer = NewScreenBuffer();
+  if (buffer == INVALID_HANDLE_VALUE) {
+    // No console, or one that makes no screen buffers: under Wine a program
+    // whose output is a pipe has a console without a window, which refuses
+    // both a buffer and AllocConsole. A console of its own takes both.
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole()) << "no console: error " << GetLastError();
+    buffer = NewScreenBuffer();
+  }
+  ASSERT_NE(buffer, INVALID_HANDLE_VALUE) << "no screen buffer: error " << GetLastError();
   const UINT code_page = GetConsoleOutputCP();
   SetConsoleOutputCP(437);
   {
