@@ -49,7 +49,7 @@ hostname "$BK_VM_HOSTNAME"
 # Raw lines: no carriage returns added, no echo, no signals from bytes.
 for t in /dev/ttyS1 /dev/ttyS2; do stty -F $t raw -echo; done
 : > $ctl/started
-chroot $r /bin/sh /run/bk-vm/cmd.sh </dev/null >/dev/ttyS1 2>/dev/ttyS2
+chroot $r /bin/bash /run/bk-vm/cmd.sh </dev/null >/dev/ttyS1 2>/dev/ttyS2
 echo $? > $ctl/status
 umount "$r$BK_VM_SHARE"
 umount $ctl

@@ -99,7 +99,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 printf 'BK_VM_SHARE=%q BK_VM_HOSTNAME=%q\n' "$share" "$(hostname)" > "$ctl/vm.conf"
 {
-  echo "# written by vm-run.sh"
+  echo "# written by vm-run.sh, run by bash"
   # The caller's environment, less what names this machine's display,
   # session or home: inside there is none of them.
   for name in $(compgen -e); do

@@ -17,16 +17,20 @@ fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 set +e
-BK_VM_RUN_PROBE=$'two words\nand a line' DISPLAY=:42 BK_VM_TIMEOUT=600 "$run" sh -c '
-  pwd
-  printf %s "$BK_VM_RUN_PROBE" > probe.txt
-  echo "display=${DISPLAY:-none}"
-  wine --version >/dev/null 2>&1 && echo "32-bit: yes"
-  touch /usr/.vm-run-probe 2>/dev/null && echo "root: writable"
-  echo to-stderr >&2
-  exit 7' > out.txt 2> err.txt
-status=$?
-echo "after" >> out.txt
+# "after" goes through the same descriptor, right behind what the machine
+# wrote to it.
+{
+  BK_VM_RUN_PROBE=$'two words\nand a line' DISPLAY=:42 BK_VM_TIMEOUT=600 "$run" sh -c '
+    pwd
+    printf %s "$BK_VM_RUN_PROBE" > probe.txt
+    echo "display=${DISPLAY:-none}"
+    wine --version >/dev/null 2>&1 && echo "32-bit: yes"
+    touch /usr/.vm-run-probe 2>/dev/null && echo "root: writable"
+    echo to-stderr >&2
+    exit 7'
+  status=$?
+  echo after
+} > out.txt 2> err.txt
 BK_VM_MEMORY=none "$run" true 2>/dev/null
 bad_status=$?
 set -e
