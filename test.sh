@@ -13,6 +13,12 @@ ctest --test-dir build/native --output-on-failure -j"$jobs"
 
 cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win32 -j"$jobs"
+
+# Where Wine cannot run the Windows tests: those that need none.
+no_wine_only() {
+  echo "test.sh: $1; the Windows tests that need Wine are built but NOT RUN, only those that need no Wine run." >&2
+  ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine
+}
 if tools/wine-run.sh --check 2>/dev/null; then
   tools/wine-tests.sh
 elif [ "${BK_WINE_VM:-0}" = 1 ] && tools/vm-run.sh --check; then
@@ -21,15 +27,13 @@ elif [ "${BK_WINE_VM:-0}" = 1 ] && tools/vm-run.sh --check; then
   status=0
   tools/vm-run.sh tools/wine-tests.sh || status=$?
   if [ "$status" -eq 77 ]; then
-    echo "test.sh: the emulated machine did not start; the Windows tests that need Wine are built but NOT RUN, only those that need no Wine run." >&2
-    ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine
+    no_wine_only "the emulated machine did not start"
   elif [ "$status" -ne 0 ]; then
     exit "$status"
   fi
 else
   tools/wine-run.sh --check || true
-  echo "test.sh: the Windows tests that need Wine are built but NOT RUN on this machine; only those that need no Wine run. BK_WINE_VM=1 ./test.sh runs them in an emulated machine." >&2
-  ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine
+  no_wine_only "this machine cannot run them (BK_WINE_VM=1 ./test.sh runs them in an emulated machine)"
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DBK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

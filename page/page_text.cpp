@@ -8,9 +8,9 @@
 namespace bk {
 namespace {
 
-bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) {
-  return text.size() - at >= prefix.size() && std::memcmp(text.data() + at, prefix.data(), prefix.size()) == 0;
-}
+constexpr std::string_view kAmp = "&amp;";
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Whether the text ends on a character boundary. Every byte that is no lead
 // byte ends a character, whether it stands alone or trails one; after the
@@ -31,15 +31,18 @@ struct Decoded {
   std::size_t taken = 0;
 };
 Decoded DecodeLater(std::string_view after) {
-  if (StartsWith(after, 0, "quot;")) return {"\x81h", 5};  // ”
-  if (StartsWith(after, 0, "lt;")) return {"<", 3};
-  if (StartsWith(after, 0, "gt;")) return {">", 3};
+  if (StartsWith(after, "quot;")) return {"\x81h", 5};  // ”
+  if (StartsWith(after, "lt;")) return {"<", 3};
+  if (StartsWith(after, "gt;")) return {">", 3};
   return {};
 }
 
-}  // namespace
-
-// The passes in one walk from '&' to '&'. A replacement is a whole character
+// The four entity passes of a page, in place: every "&amp;" by "&", then
+// every "&quot;" by "”", every "&lt;" by "<" and every "&gt;" by ">", each
+// pass over the result of the one before and each replacing only
+// occurrences that start on a character boundary.
+//
+// They run in one walk from '&' to '&'. A replacement is a whole character
 // for whole characters, so every boundary stays where it was and a '&' on a
 // boundary in one pass's text is on one in every other's. The "&amp;" pass
 // resumes after each "&", so the "&" it leaves is the only new '&' any pass
@@ -72,12 +75,13 @@ void DecodeEntities(std::string& text) {
       continue;
     }
     // After "&amp;" the later passes see the "&" it leaves and what follows.
-    const std::size_t head = StartsWith(rest, 0, "&amp;") ? 5 : 1;
+    const bool amp = StartsWith(rest, kAmp);
+    const std::size_t head = amp ? kAmp.size() : 1;
     const Decoded later = DecodeLater(rest.substr(head));
     if (!later.replacement.empty()) {
       put(later.replacement, head + later.taken);
-    } else if (head == 5) {
-      put("&", 5);
+    } else if (amp) {
+      put("&", head);
     } else {
       keep(in + 1);
     }
@@ -85,6 +89,8 @@ void DecodeEntities(std::string& text) {
   keep(size);
   text.resize(out);
 }
+
+}  // namespace
 
 PageText::PageText(std::string bytes) : bytes_(std::move(bytes)) {
   DecodeEntities(bytes_);

@@ -28,10 +28,4 @@ class PageText {
   PageLines lines_;
 };
 
-// The four entity passes of a page, in place: every "&amp;" by "&", then
-// every "&quot;" by "”", every "&lt;" by "<" and every "&gt;" by ">", each
-// pass over the result of the one before and each replacing only
-// occurrences that start on a character boundary.
-void DecodeEntities(std::string& text);
-
 }  // namespace bk
