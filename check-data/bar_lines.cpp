@@ -16,9 +16,8 @@ BarLines::BarLines(std::string_view text) : text_(text) {
   for (const char* line = begin; line < end;) {
     const char* cr = static_cast<const char*>(std::memchr(line, '\r', end - line));
     if (cr == nullptr) cr = end;
-    lines_.push_back({static_cast<std::uint32_t>(line - begin),
-                      static_cast<std::uint32_t>(cr - line),
-                      static_cast<std::uint32_t>(bars_.size())});
+    lines_.push_back({static_cast<std::uint32_t>(line - begin), static_cast<std::uint32_t>(cr - line),
+                      static_cast<std::uint32_t>(bars_.size()), static_cast<std::uint32_t>(aligned_.size())});
     // A "|" byte always ends a character, and so does any byte that is not
     // a first byte: from the last such byte before a "|", the first bytes in
     // between pair up, and the "|" stands alone when they are even in number.
@@ -28,7 +27,9 @@ BarLines::BarLines(std::string_view text) : text_(text) {
          bar != nullptr; bar = static_cast<const char*>(std::memchr(bar + 1, '|', cr - bar - 1))) {
       const char* start = bar;
       while (start > known && IsLeadByte(static_cast<unsigned char>(start[-1]))) --start;
-      bars_.push_back({static_cast<std::uint32_t>(bar - begin), (bar - start) % 2 == 0});
+      const bool aligned = (bar - start) % 2 == 0;
+      bars_.push_back({static_cast<std::uint32_t>(bar - begin), aligned});
+      if (aligned) aligned_.push_back(static_cast<std::uint32_t>(bar - begin));
       known = bar + 1;
     }
     line = cr + 2;
@@ -37,32 +38,28 @@ BarLines::BarLines(std::string_view text) : text_(text) {
 
 BarLine BarLines::line(std::size_t index) const {
   const Line& l = lines_[index];
-  const std::size_t end_bar =
-      index + 1 < lines_.size() ? lines_[index + 1].first_bar : bars_.size();
-  return {index + 1, l.offset, text_.substr(l.offset, l.size), l.first_bar, end_bar};
-}
-
-void BarLines::AlignedBars(const BarLine& line, std::vector<std::size_t>& positions) const {
-  positions.clear();
-  for (std::size_t b = line.first_bar; b < line.end_bar; ++b) {
-    if (bars_[b].aligned) positions.push_back(bars_[b].at);
-  }
+  const bool last = index + 1 == lines_.size();
+  return {index + 1,
+          l.offset,
+          text_.substr(l.offset, l.size),
+          l.first_bar,
+          last ? bars_.size() : lines_[index + 1].first_bar,
+          l.first_aligned,
+          last ? aligned_.size() : lines_[index + 1].first_aligned};
 }
 
 Place BarLines::PlaceOf(std::size_t index) const {
   const auto it = std::upper_bound(lines_.begin(), lines_.end(), index,
                                    [](std::size_t i, const Line& l) { return i < l.offset; });
   const BarLine line = this->line(static_cast<std::size_t>(it - lines_.begin()) - 1);
-  std::vector<std::size_t> aligned;
-  AlignedBars(line, aligned);
+  const AlignedBars aligned = Aligned(line);
   // Aligned bars at or before index: the column index counts them.
-  const auto before = std::upper_bound(aligned.begin(), aligned.end(), index) - aligned.begin();
+  const auto before = static_cast<std::size_t>(
+      std::upper_bound(aligned.begin(), aligned.end(), static_cast<std::uint32_t>(index)) - aligned.begin());
   Place place{line, static_cast<long>(before) - 1, false, {}};
   place.at_bar = before > 0 && aligned[before - 1] == index;
   const std::size_t begin = before == 0 ? line.offset : aligned[before - 1] + 1;
-  const std::size_t end = static_cast<std::size_t>(before) < aligned.size()
-                              ? aligned[before]
-                              : line.offset + line.text.size();
+  const std::size_t end = before < aligned.size() ? aligned[before] : line.offset + line.text.size();
   place.column_text = text_.substr(begin, end - begin);
   return place;
 }

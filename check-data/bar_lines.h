@@ -24,6 +24,27 @@ struct BarLine {
   std::string_view text;  // without the line break
   std::size_t first_bar;  // its bars are bars()[first_bar, end_bar)
   std::size_t end_bar;
+  // Its aligned bars, the indices in the text of those that are characters
+  // of their own: aligned()[first_aligned, end_aligned).
+  std::size_t first_aligned;
+  std::size_t end_aligned;
+};
+
+// The indices of a line's aligned bars, in order.
+class AlignedBars {
+ public:
+  AlignedBars(const std::uint32_t* begin, const std::uint32_t* end) : begin_(begin), end_(end) {}
+  std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+  bool empty() const { return begin_ == end_; }
+  std::size_t operator[](std::size_t i) const { return begin_[i]; }
+  std::size_t front() const { return *begin_; }
+  std::size_t back() const { return end_[-1]; }
+  const std::uint32_t* begin() const { return begin_; }
+  const std::uint32_t* end() const { return end_; }
+
+ private:
+  const std::uint32_t* begin_;
+  const std::uint32_t* end_;
 };
 
 // Where a byte of the text stands: its line, and the column (0-based: the
@@ -36,6 +57,9 @@ struct Place {
   std::string_view column_text;  // the whole column, or what precedes the first bar
 };
 
+// Each line's bars are found once, when the text is read; a place is looked
+// up by two binary searches, so reports about a long line cost no walk over
+// it.
 class BarLines {
  public:
   // text: all lines, each followed by CR LF (the joined form).
@@ -68,19 +92,22 @@ class BarLines {
   LineRange lines() const { return {*this}; }
   const std::vector<Bar>& bars() const { return bars_; }
 
-  // The indices of the line's aligned bars, into positions (reused).
-  void AlignedBars(const BarLine& line, std::vector<std::size_t>& positions) const;
+  // The line's aligned bars.
+  AlignedBars Aligned(const BarLine& line) const {
+    return {aligned_.data() + line.first_aligned, aligned_.data() + line.end_aligned};
+  }
   // Where the byte at index stands.
   Place PlaceOf(std::size_t index) const;
 
  private:
   struct Line {
-    std::uint32_t offset, size, first_bar;
+    std::uint32_t offset, size, first_bar, first_aligned;
   };
 
   std::string_view text_;
   std::vector<Line> lines_;
   std::vector<Bar> bars_;
+  std::vector<std::uint32_t> aligned_;
 };
 
 // Calls visit(line, from, to, column) for each pair of bars of a line
@@ -94,18 +121,14 @@ class BarLines {
 template <class Visit>
 void ForEachSpan(const BarLines& bars, std::size_t inside, Visit&& visit) {
   const std::vector<Bar>& all = bars.bars();
-  std::vector<std::size_t> aligned;  // indices into all
   for (const BarLine line : bars.lines()) {
-    aligned.clear();
-    for (std::size_t b = line.first_bar; b < line.end_bar; ++b) {
-      if (all[b].aligned) aligned.push_back(b);
-    }
+    const AlignedBars aligned = bars.Aligned(line);
     std::size_t next = 0;  // the first aligned bar after from
     for (std::size_t from = line.first_bar; from < line.end_bar; ++from) {
-      while (next < aligned.size() && aligned[next] <= from) ++next;
+      while (next < aligned.size() && aligned[next] <= all[from].at) ++next;
       if (next + inside >= aligned.size()) break;
       const long column = all[from].aligned ? static_cast<long>(next) - 1 : -1;
-      visit(line, all[from].at, all[aligned[next + inside]].at, column);
+      visit(line, all[from].at, aligned[next + inside], column);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "check-data/check_work_dir.h"
 
-#include <functional>
+#include <new>
 #include <vector>
 
 #include "check-data/author_check.h"
@@ -8,63 +8,93 @@
 #include "check-data/messages.h"
 #include "check-data/option_check.h"
 #include "check-data/publisher_check.h"
-#include "check-data/report.h"
 #include "check-data/settings_check.h"
 #include "contributors/author_dictionary.h"
 #include "contributors/label_dictionary.h"
 #include "contributors/publisher_dictionary.h"
 #include "page/options.h"
 #include "platform/files.h"
+#include "record/record_defaults.h"
 
 namespace bk::check {
 namespace {
 
-// The check of one file from its bytes; what a missing file means, or why
-// the file cannot be read.
-FileReport CheckFile(std::string_view work_dir, std::string_view name, std::string missing,
+FileReport CheckDictionary(std::string_view work_dir, std::string_view name,
+                           FileReport (*check)(std::string raw)) {
+  return CheckFile(std::string(work_dir) + std::string(name), name, Fill(kDictionaryMissing, {std::string(name)}),
+                   check);
+}
+
+FileReport CheckHostSettings(const std::optional<std::string>& path) {
+  if (!path) {
+    FileReport report(kSettingsFile);
+    report.summary = kSettingsNotChecked;
+    return report;
+  }
+  return CheckFile(*path, kSettingsFile, {}, [&](std::string raw) { return CheckSettings(*path, raw); });
+}
+
+int StatusOf(const std::vector<FileReport>& reports, bool data_files) {
+  std::size_t problems = 0;
+  bool out_of_memory = false;
+  for (const FileReport& report : reports) {
+    if (!report.unreadable.empty()) return kUnreadableFile;
+    out_of_memory = out_of_memory || report.out_of_memory;
+    problems += report.Count(Severity::kProblem);
+  }
+  if (out_of_memory) return kOutOfMemory;
+  if (!data_files) return kNoDataFiles;
+  return problems > 0 ? kProblems : kNoProblems;
+}
+
+}  // namespace
+
+FileReport CheckFile(std::string_view path, std::string_view name, std::string missing,
                      const std::function<FileReport(std::string raw)>& check) {
-  const std::string path = std::string(work_dir) + std::string(name);
   FileReport report(name);
   if (!platform::FileExists(path)) {
     report.summary = std::move(missing);
     return report;
   }
+  report.present = true;
   try {
     return check(platform::ReadWholeFile(path));
   } catch (const platform::FileError& e) {
-    report.present = true;
     report.unreadable = e.what();
-    return report;
+  } catch (const std::bad_alloc&) {
+    // What the check held is given back by now; the report says which file.
+    report.out_of_memory = true;
   }
+  return report;
 }
 
-FileReport CheckDictionary(std::string_view work_dir, std::string_view name,
-                           FileReport (*check)(std::string raw)) {
-  return CheckFile(work_dir, name, Fill(kDictionaryMissing, {std::string(name)}), check);
-}
+Outcome CheckWorkDir(std::string_view work_dir, const CheckOptions& options) {
+  std::vector<FileReport> reports;
+  reports.push_back(CheckDictionary(work_dir, kAuthorDictionaryFile, CheckAuthorDictionary));
+  reports.push_back(CheckDictionary(work_dir, kPublisherDictionaryFile, CheckPublisherDictionary));
+  reports.push_back(CheckDictionary(work_dir, kLabelDictionaryFile, CheckLabelDictionary));
+  reports.push_back(CheckFile(std::string(work_dir) + std::string(kOptionFile), kOptionFile, kOptionsMissing,
+                              [](std::string raw) { return CheckOptionFile(raw); }));
+  bool data_files = false;
+  for (const FileReport& report : reports) data_files = data_files || report.present;
+  reports.push_back(CheckHostSettings(options.settings));
 
-}  // namespace
-
-Outcome CheckWorkDir(std::string_view work_dir, std::string_view settings_path) {
-  const std::vector<FileReport> reports = {
-      CheckDictionary(work_dir, kAuthorDictionaryFile, CheckAuthorDictionary),
-      CheckDictionary(work_dir, kPublisherDictionaryFile, CheckPublisherDictionary),
-      CheckDictionary(work_dir, kLabelDictionaryFile, CheckLabelDictionary),
-      CheckFile(
-          work_dir, kOptionFile, std::string(kOptionsMissing),
-          [work_dir](std::string raw) { return CheckOptionFile(ReadOptions(work_dir), raw); }),
-      CheckSettings(settings_path),
-  };
-  Outcome outcome{{}, 0};
-  std::size_t problems = 0;
+  Outcome outcome{{}, StatusOf(reports, data_files)};
+  std::size_t problems = 0, quiet = 0;
   for (const FileReport& report : reports) {
-    outcome.text += FormatReport(report) + "\n";
+    if (data_files || &report == &reports.back()) outcome.text += FormatReport(report, options.all_notes) + "\n";
     problems += report.Count(Severity::kProblem);
-    if (!report.unreadable.empty()) outcome.status = 3;
+    quiet += report.Count(Severity::kQuietNote);
   }
-  outcome.text += problems == 0 ? std::string(kAllClear) : Fill(kTotal, {Number(problems)});
+  if (!data_files) {
+    // The folder as given, without the separator added to it.
+    const std::string folder = work_dir.empty() ? kCurrentFolder : std::string(work_dir.substr(0, work_dir.size() - 1));
+    outcome.text += Fill(kNoDataFilesHere, {folder}) + "\n";
+    return outcome;
+  }
+  outcome.text += problems == 0 ? kAllClear : Fill(kTotal, {Number(problems)});
   outcome.text += "\n";
-  if (outcome.status == 0 && problems > 0) outcome.status = 1;
+  if (quiet > 0 && !options.all_notes) outcome.text += Fill(kNotesNotListed, {Number(quiet)}) + "\n";
   return outcome;
 }
 

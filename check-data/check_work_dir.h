@@ -2,18 +2,43 @@
 // a lookup.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "check-data/report.h"
+
 namespace bk::check {
+
+// Exit statuses of check-data.
+enum Status : int {
+  kNoProblems = 0,
+  kProblems = 1,
+  kUsageError = 2,
+  kUnreadableFile = 3,
+  kOutOfMemory = 4,
+  kNoDataFiles = 5,
+};
 
 struct Outcome {
   std::string text;  // code page 932
-  int status;        // 0 no problems, 1 problems, 3 a file that cannot be read
+  int status;
+};
+
+struct CheckOptions {
+  std::optional<std::string> settings;  // the host's Setting.ini; none: not checked
+  bool all_notes = false;               // list the quiet notes too
 };
 
 // work_dir: the folder with its trailing separator, or empty for the current
-// one. settings_path: the host's Setting.ini.
-Outcome CheckWorkDir(std::string_view work_dir, std::string_view settings_path);
+// one.
+Outcome CheckWorkDir(std::string_view work_dir, const CheckOptions& options);
+
+// The check of one file from its bytes (missing: what a missing file means);
+// a file that cannot be read, or whose check runs out of memory, gets a
+// report that says so.
+FileReport CheckFile(std::string_view path, std::string_view name, std::string missing,
+                     const std::function<FileReport(std::string raw)>& check);
 
 }  // namespace bk::check

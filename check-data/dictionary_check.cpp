@@ -2,6 +2,7 @@
 
 #include "check-data/encoding_check.h"
 #include "check-data/messages.h"
+#include "check-data/saved_encoding.h"
 #include "contributors/dictionary_file.h"
 #include "text/lines.h"
 
@@ -22,34 +23,33 @@ bool CheckFileWithZero(std::string_view raw, FileReport& report) {
 }  // namespace
 
 DictionaryFile::DictionaryFile(std::string raw, FileReport& report)
-    : has_zero_(CheckFileWithZero(raw, report)),
-      text_(JoinDictionaryLines(std::move(raw))),
+    : foreign_(ReportForeignEncoding(raw, EncodingOf(raw), kDictionaryConsequence, report)),
+      has_zero_(!foreign_ && CheckFileWithZero(raw, report)),
+      text_(foreign_ ? std::string() : JoinDictionaryLines(std::move(raw))),
       bars_(text_) {
-  if (has_zero_) return;
+  if (foreign_ || has_zero_) return;
   // Without a zero byte the joined lines are the file's lines.
   report.lines = bars_.line_count();
   EncodingCheck encoding(report);
   for (const BarLine line : bars_.lines()) encoding.CheckLine(line.text, line.number);
 }
 
-bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
+bool CheckLineShape(const BarLine& line, const AlignedBars& aligned,
                     std::string_view form, FileReport& report) {
   if (line.text.empty()) return false;
   // A line without any bar is matched by no lookup: users keep notes that
   // way, and only a line that was meant as an entry needs changing.
   if (aligned.empty()) {
-    report.Add(Severity::kNote, line.number, Fill(kNoBar, {std::string(form)}), line.text);
+    report.Add(Severity::kQuietNote, line.number, kNoBar, {std::string(form)}, line.text);
     return false;
   }
   if (aligned.size() < 2) {
-    report.Add(Severity::kProblem, line.number, Fill(kOneBar, {std::string(form)}), line.text);
+    report.Add(Severity::kProblem, line.number, kOneBar, {std::string(form)}, line.text);
     return false;
   }
   if (aligned.front() > line.offset) {
-    report.Add(
-        Severity::kProblem, line.number,
-        Fill(kTextBeforeBar, {std::string(line.text.substr(0, aligned.front() - line.offset))}),
-        line.text);
+    report.Add(Severity::kProblem, line.number, kTextBeforeBar,
+               {std::string(line.text.substr(0, aligned.front() - line.offset))}, line.text);
   }
   return true;
 }
@@ -71,10 +71,10 @@ void ReportLosingKey(const BarLines& bars, const BarTextIndex::Entry& entry, std
   const std::string inner(bars.text().substr(key_bar + 1, entry.length));
   const std::string line = Number(first.line.number);
   if (entry.first_is_key) {
-    report.Add(Severity::kProblem, key.line.number, Fill(kDuplicate, {inner, line}), key.line.text);
+    report.Add(Severity::kProblem, key.line.number, kDuplicate, {inner, line}, key.line.text);
   } else {
-    report.Add(Severity::kProblem, key.line.number,
-               Fill(kCaptured, {inner, line, DescribePlace(first, column_names)}), key.line.text);
+    report.Add(Severity::kProblem, key.line.number, kCaptured, {inner, line, DescribePlace(first, column_names)},
+               key.line.text);
   }
 }
 

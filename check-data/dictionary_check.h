@@ -14,17 +14,20 @@ namespace bk::check {
 
 // A dictionary file as the lookups search it (all lines joined, each ended
 // by CR LF, cut at a zero byte) with its lines and bars. Reading it counts
-// the file's lines and checks their encoding into the report.
+// the file's lines and checks their encoding into the report; a file saved
+// in another encoding is reported as such and has no lines to check.
 class DictionaryFile {
  public:
   DictionaryFile(std::string raw, FileReport& report);
   DictionaryFile(const DictionaryFile&) = delete;
   DictionaryFile& operator=(const DictionaryFile&) = delete;
 
+  bool foreign() const { return foreign_; }
   std::string_view text() const { return bars_.text(); }
   const BarLines& bars() const { return bars_; }
 
  private:
+  bool foreign_;
   bool has_zero_;  // the text ends at the zero byte; the file's lines were checked from its bytes
   std::string text_;
   BarLines bars_;
@@ -33,7 +36,7 @@ class DictionaryFile {
 // Reports a line with no bar, with only one, or with text before its first
 // bar (form: how an entry is written). True when the line has a key column.
 // aligned: the line's aligned bars. Empty lines are passed over.
-bool CheckLineShape(const BarLine& line, const std::vector<std::size_t>& aligned,
+bool CheckLineShape(const BarLine& line, const AlignedBars& aligned,
                     std::string_view form, FileReport& report);
 
 // "2列目（名前の列）", "2列目「…」の途中": the place by the dictionary's

@@ -59,8 +59,8 @@ void EncodingCheck::CheckLine(std::string_view line, std::size_t number) {
     if (!IsCharacter(unit)) {
       const bool lone =
           IsLeadByte(b) && (!pair || !CanBeSecondByte(static_cast<unsigned char>(unit[1])));
-      report_.Add(Severity::kProblem, number,
-                  Fill(lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), Hex(unit)}), line);
+      report_.Add(Severity::kProblem, number, lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), Hex(unit)},
+                  line, i);
     }
     i += unit.size();
   }
@@ -74,11 +74,11 @@ void EncodingCheck::CheckLines(const std::vector<std::string_view>& lines, bool 
     for (std::size_t at = line.find('\0'); at != std::string_view::npos;
          at = line.find('\0', at + 1)) {
       if (zero_ends_content && !hidden) {
-        report_.Add(Severity::kProblem, n + 1,
-                    Fill(kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)}), line);
+        report_.Add(Severity::kProblem, n + 1, kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)},
+                    line, at);
         hidden = true;
       } else {
-        report_.Add(Severity::kProblem, n + 1, Fill(kZeroByte, {Number(at + 1)}), line);
+        report_.Add(Severity::kProblem, n + 1, kZeroByte, {Number(at + 1)}, line, at);
       }
     }
   }

@@ -27,6 +27,7 @@ const std::vector<std::string_view>& LabelColumnNames() {
 FileReport CheckLabelDictionary(std::string raw) {
   FileReport report(kLabelDictionaryFile, true);
   const DictionaryFile file(std::move(raw), report);
+  if (file.foreign()) return report;
   const BarLines& bars = file.bars();
   const std::string_view text = bars.text();
   KeyFormTest key_form;
@@ -35,28 +36,26 @@ FileReport CheckLabelDictionary(std::string raw) {
     std::size_t open, close;  // around publisher and label
   };
   std::vector<KeyBars> keys;
-  std::vector<std::size_t> aligned;
   for (const BarLine line : bars.lines()) {
-    bars.AlignedBars(line, aligned);
+    const AlignedBars aligned = bars.Aligned(line);
     if (!CheckLineShape(line, aligned, kLabelForm, report)) continue;
     if (aligned.size() < kBarsOfAnEntry) {
-      report.Add(Severity::kProblem, line.number, std::string(kLabelFewBars), line.text);
+      report.Add(Severity::kProblem, line.number, kLabelFewBars, {}, line.text);
       continue;
     }
     ++report.entries;
     const std::string_view publisher = text.substr(aligned[0] + 1, aligned[1] - aligned[0] - 1);
     const std::string_view label = text.substr(aligned[1] + 1, aligned[2] - aligned[1] - 1);
     if (!key_form(label)) {
-      report.Add(Severity::kProblem, line.number,
-                 Fill(kLabelNotInKeyForm, {std::string(label), NormalizeDictionaryName(label)}),
+      report.Add(Severity::kProblem, line.number, kLabelNotInKeyForm, {std::string(label), NormalizeDictionaryName(label)},
                  line.text);
       continue;
     }
     const std::string stored = LabelAt(text, aligned[0] + 1, LabelKey(publisher, label));
     if (stored.empty()) {
-      report.Add(Severity::kProblem, line.number, std::string(kEmptyStoredLabel), line.text);
+      report.Add(Severity::kProblem, line.number, kEmptyStoredLabel, {}, line.text);
     } else if (aligned.size() > kBarsOfAnEntry) {
-      report.Add(Severity::kProblem, line.number, Fill(kStoredLabelHasBar, {stored}), line.text);
+      report.Add(Severity::kProblem, line.number, kStoredLabelHasBar, {stored}, line.text);
     }
     keys.push_back({aligned[0], aligned[2]});
   }

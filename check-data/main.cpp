@@ -1,6 +1,7 @@
 // check-data: tells what the plug-in makes of the data files in a working
 // folder (AuthDB.dat, PubDB.dat, LabelsDB.dat, pelto.dat, Setting.ini), or
 // where one name, label or code is found and what is stored for it.
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "check-data/messages.h"
 #include "check-data/queries.h"
 #include "check-data/report.h"
+#include "contributors/author_dictionary.h"
+#include "contributors/label_dictionary.h"
+#include "contributors/publisher_dictionary.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "record/record_defaults.h"
 #include "text/folder_path.h"
 #include "text/utf8.h"
 
@@ -36,6 +39,7 @@ std::string TextArgument(const char* arg) {
 
 struct Request {
   bool help = false;
+  bool notes = false;
   std::string question;  // "", "--author", "--label" or "--publisher"
   std::vector<std::string> values;
   std::string settings;
@@ -51,7 +55,7 @@ struct Option {
   int values;
   std::string_view what;
 };
-constexpr Option kOptions[] = {
+const Option kOptions[] = {
     {"--author", 1, bk::check::kNameValue},
     {"--label", 2, bk::check::kLabelValues},
     {"--publisher", 1, bk::check::kCodeValue},
@@ -65,6 +69,10 @@ std::string Parse(int argc, char** argv, Request& request) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       request.help = true;
+      continue;
+    }
+    if (arg == "--notes") {
+      request.notes = true;
       continue;
     }
     if (arg.empty() || arg[0] != '-') {
@@ -98,7 +106,32 @@ std::string Parse(int argc, char** argv, Request& request) {
 
 int UsageError(const std::string& message) {
   Print(Stream::kErr, message + std::string(bk::check::kSeeHelp) + "\n");
-  return 2;
+  return bk::check::kUsageError;
+}
+
+// What is wrong with the Setting.ini named: the host's file, never a folder.
+std::string SettingsError(const std::string& path) {
+  const std::string shown = TextArgument(path.c_str());
+  if (bk::platform::DirectoryExists(path)) return bk::check::Fill(bk::check::kSettingsIsFolder, {shown});
+  if (!bk::platform::FileExists(path)) return bk::check::Fill(bk::check::kNoSettingsFile, {shown});
+  return {};
+}
+
+// The file a question reads.
+std::string_view FileOf(const std::string& question) {
+  if (question == "--author") return bk::kAuthorDictionaryFile;
+  if (question == "--label") return bk::kLabelDictionaryFile;
+  return bk::kPublisherDictionaryFile;
+}
+
+bk::check::Outcome Answer(const Request& request, const std::string& work_dir) {
+  if (request.question == "--author") return bk::check::AskAuthor(work_dir, request.values[0]);
+  if (request.question == "--label") return bk::check::AskLabel(work_dir, request.values[0], request.values[1]);
+  if (request.question == "--publisher") return bk::check::AskPublisher(work_dir, request.values[0]);
+  bk::check::CheckOptions options;
+  if (request.has_settings) options.settings = request.settings;
+  options.all_notes = request.notes;
+  return bk::check::CheckWorkDir(work_dir, options);
 }
 
 }  // namespace
@@ -115,18 +148,18 @@ int main(int argc, char** argv) {
     return UsageError(
         bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}));
   }
+  if (request.has_settings) {
+    if (const std::string error = SettingsError(request.settings); !error.empty()) return UsageError(error);
+  }
   const std::string work_dir = bk::WithTrailingSeparator(request.work_dir);
   bk::check::Outcome outcome;
-  if (request.question == "--author") {
-    outcome = bk::check::AskAuthor(work_dir, request.values[0]);
-  } else if (request.question == "--label") {
-    outcome = bk::check::AskLabel(work_dir, request.values[0], request.values[1]);
-  } else if (request.question == "--publisher") {
-    outcome = bk::check::AskPublisher(work_dir, request.values[0]);
-  } else {
-    const std::string settings =
-        request.has_settings ? request.settings : work_dir + std::string(bk::kSettingsFile);
-    outcome = bk::check::CheckWorkDir(work_dir, settings);
+  try {
+    outcome = Answer(request, work_dir);
+  } catch (const std::bad_alloc&) {
+    // A question is about one file; the checks of a whole folder say which
+    // file themselves.
+    Print(Stream::kOut, bk::check::Fill(bk::check::kOutOfMemoryIn, {std::string(FileOf(request.question))}) + "\n");
+    return bk::check::kOutOfMemory;
   }
   Print(Stream::kOut, outcome.text);
   return outcome.status;

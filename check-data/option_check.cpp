@@ -5,6 +5,8 @@
 
 #include "check-data/encoding_check.h"
 #include "check-data/messages.h"
+#include "check-data/saved_encoding.h"
+#include "page/options.h"
 #include "text/find.h"
 #include "text/lines.h"
 #include "text/substring.h"
@@ -21,29 +23,28 @@ bool CheckKey(std::string_view line, std::size_t number, std::string_view key, F
   if (!value) return false;
   const std::size_t at = FindBytes(key, line);
   if (at > 1) {
-    report.Add(Severity::kProblem, number,
-               Fill(kTextBeforeKey, {std::string(key), Left(line, at - 1)}), line);
+    report.Add(Severity::kProblem, number, kTextBeforeKey, {std::string(key), Left(line, at - 1)}, line);
   }
   if (key == kTitleModeKey) {
-    report.Add(Severity::kInfo, number, Fill(kTitleModeValue, {*value}), line);
+    report.Add(Severity::kInfo, number, kTitleModeValue, {*value}, line);
     if (!IsTitleMode(*value))
-      report.Add(Severity::kProblem, number, Fill(kBadTitleMode, {*value}), line);
+      report.Add(Severity::kProblem, number, kBadTitleMode, {*value}, line);
   } else if (key == kKeywordKey) {
     const std::string keyword = LabelKeyword(line);
-    report.Add(Severity::kInfo, number, Fill(kKeywordValue, {*value, keyword}), line);
-    if (keyword.empty()) report.Add(Severity::kProblem, number, std::string(kEmptyKeyword), line);
+    report.Add(Severity::kInfo, number, kKeywordValue, {*value, keyword}, line);
+    if (keyword.empty()) report.Add(Severity::kProblem, number, kEmptyKeyword, {}, line);
   } else {
-    report.Add(Severity::kInfo, number, Fill(kCategoryValue, {*value}), line);
+    report.Add(Severity::kInfo, number, kCategoryValue, {*value}, line);
     if (*value != "0" && *value != "1") {
-      report.Add(Severity::kProblem, number, Fill(kBadCategory, {*value}), line);
+      report.Add(Severity::kProblem, number, kBadCategory, {*value}, line);
     }
   }
   return true;
 }
 
 // What the whole file sets: the title mode of its last line, the keywords
-// and the category switch.
-std::string Effect(const Options& options) {
+// and the category switch, for kOptionsEffect.
+std::vector<std::string> Effect(const Options& options) {
   std::string keywords;
   for (const std::string& line : options.lines) {
     if (!OptionValue(line, kKeywordKey)) continue;
@@ -51,15 +52,16 @@ std::string Effect(const Options& options) {
     if (!keyword.empty()) keywords += "\x81u" + Shown(keyword) + "\x81v";  // 「」
   }
   const std::string& mode = options.title_mode;
-  return Fill(kOptionsEffect,
-              {IsTitleMode(mode) ? mode : "0", keywords.empty() ? std::string(kNone) : keywords,
-               std::string(CategoryEnabled(options) ? kCategoryOn : kCategoryOff)});
+  return {IsTitleMode(mode) ? mode : "0", keywords.empty() ? kNone : keywords,
+          CategoryEnabled(options) ? kCategoryOn : kCategoryOff};
 }
 
 }  // namespace
 
-FileReport CheckOptionFile(const Options& options, std::string_view raw) {
+FileReport CheckOptionFile(std::string_view raw) {
   FileReport report(kOptionFile, true);
+  if (ReportForeignEncoding(raw, EncodingOf(raw), kOptionsConsequence, report)) return report;
+  const Options options = ParseOptions(raw);
   report.lines = options.lines.size();
   EncodingCheck(report).CheckLines(SplitLines(raw), false);
   std::vector<std::size_t> title_lines;
@@ -74,15 +76,14 @@ FileReport CheckOptionFile(const Options& options, std::string_view raw) {
     if (read) {
       ++report.entries;
     } else if (!Trim(line).empty()) {
-      report.Add(Severity::kNote, i + 1, std::string(kNoOptionKey), line);
+      report.Add(Severity::kQuietNote, i + 1, kNoOptionKey, {}, line);
     }
   }
   for (std::size_t k = 0; k + 1 < title_lines.size(); ++k) {
-    report.Add(Severity::kNote, title_lines[k],
-               Fill(kTitleModeOverridden, {Number(title_lines.back())}),
+    report.Add(Severity::kQuietNote, title_lines[k], kTitleModeOverridden, {Number(title_lines.back())},
                options.lines[title_lines[k] - 1]);
   }
-  report.Add(Severity::kInfo, 0, Effect(options));
+  report.Add(Severity::kInfo, 0, kOptionsEffect, Effect(options));
   return report;
 }
 

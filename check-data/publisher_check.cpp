@@ -33,23 +33,23 @@ const std::vector<std::string_view>& PublisherColumnNames() {
 FileReport CheckPublisherDictionary(std::string raw) {
   FileReport report(kPublisherDictionaryFile, true);
   const DictionaryFile file(std::move(raw), report);
+  if (file.foreign()) return report;
   const BarLines& bars = file.bars();
   const std::string_view text = bars.text();
 
   std::vector<KeyLine> keys;
-  std::vector<std::size_t> aligned;
   for (const BarLine line : bars.lines()) {
-    bars.AlignedBars(line, aligned);
+    const AlignedBars aligned = bars.Aligned(line);
     if (!CheckLineShape(line, aligned, kPublisherForm, report)) continue;
     ++report.entries;
     const std::string prefix(text.substr(aligned[0] + 1, aligned[1] - aligned[0] - 1));
     if (!IsPrefix(prefix)) {
-      report.Add(Severity::kProblem, line.number, Fill(kPrefixNotDigits, {prefix}), line.text);
+      report.Add(Severity::kProblem, line.number, kPrefixNotDigits, {prefix}, line.text);
       continue;
     }
     if (aligned.size() > 2) {
       const std::string name = PublisherAt(text, aligned[0] + 1, "|" + prefix + "|");
-      report.Add(Severity::kProblem, line.number, Fill(kPublisherHasBar, {name}), line.text);
+      report.Add(Severity::kProblem, line.number, kPublisherHasBar, {name}, line.text);
     }
     keys.push_back({aligned[0], prefix});
   }
@@ -73,10 +73,8 @@ FileReport CheckPublisherDictionary(std::string raw) {
     }
     const Place winner = bars.PlaceOf(match.position - 1);
     const BarLine line = bars.PlaceOf(key.bar).line;
-    report.Add(Severity::kProblem, line.number,
-               Fill(kPrefixShadowed,
-                    {key.prefix, match.key.substr(1, match.key.size() - 2),
-                     Number(winner.line.number), DescribePlace(winner, PublisherColumnNames())}),
+    report.Add(Severity::kProblem, line.number, kPrefixShadowed, {key.prefix, match.key.substr(1, match.key.size() - 2),
+                     Number(winner.line.number), DescribePlace(winner, PublisherColumnNames())},
                line.text);
   }
   return report;

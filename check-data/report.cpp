@@ -8,16 +8,65 @@
 #include "text/lead_byte.h"
 
 namespace bk::check {
+namespace {
 
-void FileReport::Add(Severity severity, std::size_t line, std::string message,
-                     std::string_view text) {
-  findings.push_back({severity, line, std::move(message), Shown(text)});
+// Findings of one pattern listed per line before the rest are only counted.
+constexpr std::size_t kListedPerLine = 3;
+// Bytes of a text shown below a finding, and of a value in a message.
+constexpr std::size_t kShownBytes = 120;
+constexpr std::size_t kValueBytes = 100;
+// Bytes shown before the place a finding points at.
+constexpr std::size_t kBytesBefore = 40;
+
+// The start of the character that holds byte i, or i itself at the end. A
+// byte that is no first byte ends a character, so from the last one before
+// i the first bytes pair up.
+std::size_t CharacterStart(std::string_view text, std::size_t i) {
+  if (i >= text.size()) return text.size();
+  std::size_t known = i;
+  while (known > 0 && IsLeadByte(static_cast<unsigned char>(text[known - 1]))) --known;
+  return (i - known) % 2 == 0 ? i : i - 1;
+}
+
+bool IsNote(Severity severity) { return severity == Severity::kNote || severity == Severity::kQuietNote; }
+
+// 4,093
+std::string Grouped(std::size_t n) {
+  std::string digits = std::to_string(n);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+}  // namespace
+
+void FileReport::Add(Severity severity, std::size_t line, std::string_view pattern,
+                     const std::vector<std::string>& values, std::string_view text, std::size_t at) {
+  if (severity == Severity::kProblem) ++problems_;
+  if (IsNote(severity)) ++notes_;
+  if (severity == Severity::kQuietNote) ++quiet_notes_;
+  last_listed_ = false;
+  if (line > 0) {
+    Kind& kind = kinds_.try_emplace(KindKey{line, pattern.data()}, Kind{0, 0}).first->second;
+    if (++kind.count > kListedPerLine) {
+      ++findings[kind.finding].more;
+      return;
+    }
+    kind.finding = findings.size();
+  }
+  Finding finding{severity, line, Fill(pattern, values), {}, 0};
+  if (!text.empty()) finding.texts.push_back(Excerpt(text, at));
+  findings.push_back(std::move(finding));
+  last_listed_ = true;
+}
+
+void FileReport::AddText(std::string_view text) {
+  if (last_listed_) findings.back().texts.push_back(Excerpt(text));
 }
 
 std::size_t FileReport::Count(Severity severity) const {
-  return static_cast<std::size_t>(
-      std::count_if(findings.begin(), findings.end(),
-                    [severity](const Finding& f) { return f.severity == severity; }));
+  if (severity == Severity::kProblem) return problems_;
+  if (severity == Severity::kQuietNote) return quiet_notes_;
+  return severity == Severity::kNote ? notes_ : 0;
 }
 
 std::string Fill(std::string_view pattern, const std::vector<std::string>& values) {
@@ -27,7 +76,12 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& value
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
     if (pattern[i] == '%' && next >= '1' && next <= '9' &&
         static_cast<std::size_t>(next - '1') < values.size()) {
-      out += Shown(values[static_cast<std::size_t>(next - '1')]);
+      const std::string_view value = values[static_cast<std::size_t>(next - '1')];
+      if (value.size() <= kValueBytes) {
+        out += Shown(value);
+      } else {
+        out += Shown(value.substr(0, CharacterStart(value, kValueBytes))) + kEllipsis;
+      }
       ++i;
     } else {
       out += pattern[i];
@@ -61,27 +115,37 @@ std::string Shown(std::string_view text) {
   return out;
 }
 
+std::string Excerpt(std::string_view text, std::size_t at) {
+  if (text.size() <= kShownBytes) return Shown(text);
+  const std::size_t from = CharacterStart(text, at > kBytesBefore ? at - kBytesBefore : 0);
+  const std::size_t to = CharacterStart(text, std::min(text.size(), from + kShownBytes));
+  return (from > 0 ? kEllipsis : "") + Shown(text.substr(from, to - from)) + (to < text.size() ? kEllipsis : "");
+}
+
 std::string Number(std::size_t n) { return std::to_string(n); }
 
 namespace {
 
 void AppendFinding(const Finding& f, std::string& out) {
   std::string head;
-  if (f.severity == Severity::kProblem) head = std::string(kProblem) + " ";
-  if (f.severity == Severity::kNote) head = std::string(kNote) + " ";
+  if (f.severity == Severity::kProblem) head = kProblem + " ";
+  if (IsNote(f.severity)) head = kNote + " ";
   if (f.line > 0) head += Fill(kLineNumber, {Number(f.line)}) + ": ";
   out += head + f.message + "\n";
-  if (!f.text.empty()) out += "    " + f.text + "\n";
+  for (const std::string& text : f.texts) out += "    " + text + "\n";
+  if (f.more > 0) out += "    " + Fill(kMoreOnLine, {Grouped(f.more)}) + "\n";
 }
 
 }  // namespace
 
-std::string FormatReport(const FileReport& report) {
+std::string FormatReport(const FileReport& report, bool all_notes) {
   std::string out = Fill(kFileHeader, {report.name}) + "\n";
   for (Severity severity : {Severity::kInfo, Severity::kProblem, Severity::kNote}) {
     std::vector<const Finding*> shown;
     for (const Finding& f : report.findings) {
-      if (f.severity == severity) shown.push_back(&f);
+      const bool listed = f.severity == severity || (severity == Severity::kNote && all_notes &&
+                                                     f.severity == Severity::kQuietNote);
+      if (listed) shown.push_back(&f);
     }
     // By line; what concerns the whole file comes last.
     const auto order = [](const Finding* f) { return f->line == 0 ? SIZE_MAX : f->line; };
@@ -89,7 +153,9 @@ std::string FormatReport(const FileReport& report) {
                      [&](const Finding* a, const Finding* b) { return order(a) < order(b); });
     for (const Finding* f : shown) AppendFinding(*f, out);
   }
-  if (!report.unreadable.empty()) {
+  if (report.out_of_memory) {
+    out += Fill(kOutOfMemoryIn, {report.name}) + "\n";
+  } else if (!report.unreadable.empty()) {
     out += Fill(kUnreadable, {report.name, report.unreadable}) + "\n";
   } else if (!report.summary.empty()) {
     out += report.summary + "\n";

@@ -2,23 +2,27 @@
 // page 932, as the files themselves; the output is converted at the end.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bk::check {
 
 enum class Severity {
-  kInfo,     // what the plug-in reads: values, settings
-  kProblem,  // the entry does not work as written
-  kNote,     // works, but may surprise: listed apart from the problems
+  kInfo,       // what the plug-in reads: values, settings
+  kProblem,    // the entry does not work as written
+  kNote,       // works, but a credit written so is likely to be caught: listed apart
+  kQuietNote,  // works, and worth knowing: counted, listed only on request
 };
 
 struct Finding {
   Severity severity;
   std::size_t line;  // 1-based; 0 for the file as a whole
   std::string message;
-  std::string text;  // the line or text in question; may be empty
+  std::vector<std::string> texts;  // shown below the message, each cut to a readable length
+  std::size_t more = 0;            // further findings of the same kind on this line, only counted
 };
 
 struct FileReport {
@@ -28,26 +32,63 @@ struct FileReport {
   std::string name;
   bool present = false;
   std::string unreadable;  // the reason, when the file exists but cannot be read
+  bool out_of_memory = false;
   std::string summary;     // shown instead of the counts when set (a missing file, say)
   std::size_t lines = 0;
   std::size_t entries = 0;
   std::vector<Finding> findings;
 
-  void Add(Severity severity, std::size_t line, std::string message, std::string_view text = {});
+  // Adds the finding: the pattern filled with the values, and the text in
+  // question (a line, say) shown around its byte at. On one line, findings of
+  // one pattern after the first few are only counted, so that a line with
+  // thousands of them gives a report of readable length. The pattern is one
+  // of the texts of messages.h: it tells the kinds apart.
+  void Add(Severity severity, std::size_t line, std::string_view pattern,
+           const std::vector<std::string>& values = {}, std::string_view text = {}, std::size_t at = 0);
+  // Shows one more text below the finding added last, unless it was only counted.
+  void AddText(std::string_view text);
+  // Problems, notes of both kinds (kNote) or the quiet ones, the counted
+  // ones too.
   std::size_t Count(Severity severity) const;
+
+ private:
+  struct Kind {
+    std::size_t count;
+    std::size_t finding;  // index of the last one listed
+  };
+  struct KindKey {
+    std::size_t line;
+    const char* pattern;
+    bool operator==(const KindKey& other) const { return line == other.line && pattern == other.pattern; }
+  };
+  struct KindHash {
+    std::size_t operator()(const KindKey& k) const {
+      return std::hash<const void*>()(k.pattern) ^ (k.line * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<KindKey, Kind, KindHash> kinds_;
+  std::size_t problems_ = 0;
+  std::size_t notes_ = 0;
+  std::size_t quiet_notes_ = 0;
+  bool last_listed_ = false;
 };
 
-// The template with %1, %2, ... replaced by the values, as Shown.
+// The template with %1, %2, ... replaced by the values, each as Shown and
+// cut to a readable length.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& values);
 // A text as it may be shown: CR LF as <改行>; other control bytes, and a
 // first byte of a two-byte character with nothing after it, as <0D>, <83>
 // (such a byte would swallow what follows when the report is converted).
 std::string Shown(std::string_view text);
+// A long text cut to a readable length around its byte at, on character
+// boundaries, with "…" where something is left out; as Shown.
+std::string Excerpt(std::string_view text, std::size_t at = 0);
 // A number in decimal.
 std::string Number(std::size_t n);
 
 // The report of one file: its findings (information, then problems, then
 // notes, each in line order, the whole file's last) and its summary line.
-std::string FormatReport(const FileReport& report);
+// Notes of the quiet kind are listed only with all_notes.
+std::string FormatReport(const FileReport& report, bool all_notes);
 
 }  // namespace bk::check

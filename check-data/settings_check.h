@@ -7,9 +7,9 @@
 
 namespace bk::check {
 
-// The three keys with the value each gives, or the default. The file is
-// read as the run reads it; a file that exists but cannot be read is
-// reported as unreadable.
-FileReport CheckSettings(std::string_view path);
+// The three keys with the value each gives, or the default, read as the
+// run reads them from path; raw: the file's bytes, for their encoding and
+// the keys the run does not read.
+FileReport CheckSettings(std::string_view path, std::string_view raw);
 
 }  // namespace bk::check

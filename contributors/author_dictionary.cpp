@@ -113,11 +113,6 @@ std::string AuthorKey(std::string_view name) {
   return normalized.empty() ? std::string() : "|" + normalized + "|";
 }
 
-void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
-                       Credit& credit) {
-  TakeColumns(ColumnsAfter(text, {position - 1 + key.size()})[0], credit);
-}
-
 bool LoadAuthorDictionary(std::string_view work_dir) {
   return ReloadDictionaryText(AuthorDictionary,
                               std::string(work_dir) + std::string(kAuthorDictionaryFile));

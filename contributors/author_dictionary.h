@@ -37,12 +37,6 @@ Credit ReadCredit(std::string_view entry);
 // empty column anywhere in the file).
 std::string AuthorKey(std::string_view name);
 
-// Name, reading and extra text of credit from the columns after key, which
-// stands at position (1-based) of the dictionary text: wherever the key
-// stands first, in any column of any line. Views into text.
-void ReadAuthorColumns(std::string_view text, std::size_t position, std::string_view key,
-                       Credit& credit);
-
 // Fills Author1, Author2 (with readings, Author1Extra) and OtherContributors
 // of Book from the list, through the author dictionary.
 void AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,

@@ -21,7 +21,11 @@ Options ReadOptions(std::string_view work_dir) {
   Options options;
   const std::string path = std::string(work_dir) + std::string(kOptionFile);
   if (!platform::FileExists(path)) return options;
-  const std::string bytes = platform::ReadWholeFile(path);
+  return ParseOptions(platform::ReadWholeFile(path));
+}
+
+Options ParseOptions(std::string_view bytes) {
+  Options options;
   options.present = true;
   std::vector<std::u16string> keywords;
   for (std::string_view line : SplitLines(bytes)) {

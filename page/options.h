@@ -33,6 +33,8 @@ struct Options {
 // exists but cannot be read: a silently ignored title mode would give wrong
 // lines for the whole batch.
 Options ReadOptions(std::string_view work_dir);
+// The options of an option file's bytes.
+Options ParseOptions(std::string_view bytes);
 // Whether a "VORNA2=" keyword occurs in the series text, ignoring case and
 // width.
 bool MatchesLabelKeyword(const Options& options, std::string_view series_text);

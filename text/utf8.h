@@ -13,6 +13,11 @@ namespace bk {
 std::u16string Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::u16string_view wide);
 
+// The length of the UTF-8 sequence at the start of text and its code point;
+// 0 when the bytes are not a well-formed sequence (overlong, a surrogate,
+// beyond U+10FFFF, cut short).
+std::size_t DecodeUtf8(std::string_view text, char32_t& code_point);
+
 // Code page 932 <-> UTF-8, through the platform's conversion.
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);

@@ -56,6 +56,10 @@ cli_check 2 'err:一度に一つだけ' -- "${run[@]}" --author a --publisher 4
 cli_check 2 'err:--settings は、作業フォルダー全体を調べるときに使います' -- "${run[@]}" --settings x --author y
 cli_check 2 'err:作業フォルダーは一つだけです（「b」は余分です）' -- "${run[@]}" well-formed b
 cli_check 2 'err:作業フォルダー「no-such-folder」がありません' -- "${run[@]}" no-such-folder
+# The host's Setting.ini must be a file that is there: a folder or a wrong
+# path would only show the defaults.
+cli_check 2 'err:「settings」はフォルダーです' -- "${run[@]}" --settings settings well-formed
+cli_check 2 'err:Setting.ini「no-such.ini」がありません' -- "${run[@]}" --settings no-such.ini well-formed
 # The samples shipped in the package are what users copy: their notes for
 # the reader must not count as problems.
 cli_check 0 'out:^問題はありません。' -- "${run[@]}" "$root/samples"

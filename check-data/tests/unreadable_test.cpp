@@ -20,7 +20,7 @@ TEST(UnreadableTest, FileThatCannotBeReadGivesStatusThree) {
     dir.Write(name == std::string("PubDB.dat") ? "LabelsDB.dat" : "PubDB.dat",
               "|a|b|c\r\n|a|b|d\r\n");
     test::UnreadableFile unreadable(dir.PathOf(name));
-    const Outcome outcome = CheckWorkDir(dir.dir(), dir.PathOf("Setting.ini"));
+    const Outcome outcome = CheckWorkDir(dir.dir(), CheckOptions{dir.PathOf("Setting.ini"), false});
     EXPECT_EQ(outcome.status, 3) << name;
     const std::string text = AnsiToUtf8(outcome.text);
     EXPECT_NE(text.find(std::string(name) + ": 読めません"), std::string::npos) << text;

@@ -1,0 +1,62 @@
+#include "check-data/report.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+#include "check-data/check_work_dir.h"
+#include "check-data/messages.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
+#include "text/utf8.h"
+
+namespace bk::check {
+namespace {
+
+using test::Sjis;
+
+// A line with thousands of findings of one kind lists the first few and
+// counts the rest; every one counts in the summary. Other kinds and other
+// lines are listed on their own.
+TEST(ReportTest, ManyFindingsOfOneKindOnALineAreCounted) {
+  FileReport report("AuthDB.dat");
+  for (std::size_t i = 0; i < 4096; ++i) report.Add(Severity::kProblem, 1, kZeroByte, {Number(i)}, "x");
+  report.Add(Severity::kProblem, 1, kEmptyKey, {}, "x");
+  report.Add(Severity::kProblem, 2, kZeroByte, {"1"}, "x");
+  EXPECT_EQ(report.findings.size(), 5u);
+  EXPECT_EQ(report.findings[2].more, 4093u);
+  EXPECT_EQ(report.Count(Severity::kProblem), 4098u);
+  const std::string text = AnsiToUtf8(FormatReport(report, false));
+  EXPECT_NE(text.find("ほかに 4,093 件"), std::string::npos) << text;
+}
+
+// A long line is shown around the place a finding points at, cut between
+// characters, with "…" where text is left out.
+TEST(ReportTest, LongLineIsShownAroundThePlace) {
+  const std::string line = Sjis(std::string(300, 'a') + "漢字" + std::string(300, 'b'));
+  const std::string shown = AnsiToUtf8(Excerpt(line, 300));
+  EXPECT_LT(shown.size(), 200u);
+  EXPECT_NE(shown.find("漢字"), std::string::npos) << shown;
+  EXPECT_EQ(shown.rfind("…", 0), 0u) << shown;
+  // Cut before a two-byte character, never inside it.
+  const std::string kana = Sjis(std::string(1, 'a') + std::string(200, 'x') + "ア");
+  for (std::size_t at = 0; at < line.size(); at += 37) EXPECT_EQ(Excerpt(line, at).find("<"), std::string::npos);
+  EXPECT_EQ(AnsiToUtf8(Excerpt(Sjis("アイウエオ" + std::string(200, 'z')), 3)).find("ア"), 0u);
+  EXPECT_EQ(Excerpt(kana, 0).find('<'), std::string::npos);
+}
+
+// Running out of memory while one file is checked says which file, with a
+// status of its own; the other files are still checked.
+TEST(ReportTest, OutOfMemoryNamesTheFile) {
+  test::TempDir dir;
+  dir.Write("AuthDB.dat", "|a|a|b||\r\n");
+  const FileReport report =
+      CheckFile(dir.PathOf("AuthDB.dat"), "AuthDB.dat", "", [](std::string) -> FileReport { throw std::bad_alloc(); });
+  EXPECT_TRUE(report.out_of_memory);
+  const std::string text = AnsiToUtf8(FormatReport(report, false));
+  EXPECT_NE(text.find("AuthDB.dat: 調べている途中でメモリが足りなくなった"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace bk::check
