@@ -58,15 +58,15 @@ inline const std::string kPlaceInside = Utf8ToAnsi("%1列目「%2」の途中");
 inline const std::string kPlaceBeforeBar = Utf8ToAnsi("行頭の「%1」の途中");
 
 // AuthDB.dat
-inline const std::string kAuthorForm = Utf8ToAnsi("|キー|名前|読み|付記|");
+inline const std::string kAuthorForm = Utf8ToAnsi("|キー|名前|読み|補足|");
 inline const std::string kAuthorKeyColumn = Utf8ToAnsi("キーの列");
 inline const std::string kAuthorNameColumn = Utf8ToAnsi("名前の列");
 inline const std::string kAuthorReadingColumn = Utf8ToAnsi("読みの列");
-inline const std::string kAuthorExtraColumn = Utf8ToAnsi("付記の列");
+inline const std::string kAuthorExtraColumn = Utf8ToAnsi("補足の列");
 inline const std::string kUnusedColumn = Utf8ToAnsi("使われない列");
 inline const std::string kNoClosingBar = Utf8ToAnsi("行の終わりに閉じの「|」がありません。この行のキーが当たると%1まで続けて読まれ、名前や読みに別の行が混ざります。行の終わりに「|」を足してください。");
 inline const std::string kNoClosingBarInChar = Utf8ToAnsi("行の終わりに閉じの「|」がありません（最後の文字の 2 バイト目が「|」と同じバイトなので、読み取りはその文字の途中で止まり、文字が壊れます）。行の終わりに「|」を足してください。");
-inline const std::string kFewColumns = Utf8ToAnsi("列が %1 つしかありません（キー・名前・読み・付記の 4 つが要ります）。足りない列は空として扱われます。「|」を足して 4 つの列にしてください。");
+inline const std::string kFewColumns = Utf8ToAnsi("列が %1 つしかありません（キー・名前・読み・補足の 4 つが要ります）。足りない列は空として扱われます。「|」を足して 4 つの列にしてください。");
 inline const std::string kEmptyKey = Utf8ToAnsi("キーが空なので、この行はどの名前にも当たりません。キーを書くか、行を消してください。");
 inline const std::string kKeyNotInKeyForm = Utf8ToAnsi("キー「%1」はキーの形になっていないので、どの名前にも当たりません。キーを「%2」と書いてください。");
 inline const std::string kKeyFormEmpty = Utf8ToAnsi("キー「%1」はキーの形にすると空になるので、どの名前にも当たりません。行を消してください。");
@@ -76,27 +76,27 @@ inline const std::string kSwappedColumns = Utf8ToAnsi("名前の列「%1」と�
 inline const std::string kKeyFormColumn = Utf8ToAnsi("%2の「%1」はキーの形なので、「%1」と書かれた名前はここに当たり、名前として「%3」が記録されます。");
 
 // PubDB.dat
-inline const std::string kPublisherForm = Utf8ToAnsi("|接頭辞|出版社名");
-inline const std::string kPublisherPrefixColumn = Utf8ToAnsi("接頭辞の列");
+inline const std::string kPublisherForm = Utf8ToAnsi("|出版者記号|出版社名");
+inline const std::string kPublisherPrefixColumn = Utf8ToAnsi("出版者記号の列");
 inline const std::string kPublisherNameColumn = Utf8ToAnsi("出版社名の列");
-inline const std::string kPrefixNotDigits = Utf8ToAnsi("接頭辞「%1」は 2 桁から 6 桁の数字ではないので、どのコードにも当たりません。ISBN の出版社記号をハイフンなしの数字で書いてください（978-4-10-… の本なら「10」）。");
+inline const std::string kPrefixNotDigits = Utf8ToAnsi("出版者記号「%1」は 2 桁から 6 桁の数字ではないので、どのコードにも当たりません。ISBN の出版者記号をハイフンなしの数字で書いてください（978-4-10-… の本なら「10」）。");
 inline const std::string kPublisherHasBar = Utf8ToAnsi("出版社名の部分に「|」があるので、記録される出版社名は「%1」になります（2 つ目の「|」より後ろは行の終わりまで名前です）。余分な「|」を消してください。");
-inline const std::string kPrefixShadowed = Utf8ToAnsi("接頭辞「%1」で始まるコードには、先に短い「|%2|」（%3行目の%4）が当たるので、この行は使われません（接頭辞は短いものから順に探します）。%3行目が間違いならそちらを直してください。");
+inline const std::string kPrefixShadowed = Utf8ToAnsi("出版者記号「%1」で始まるコードには、先に短い「|%2|」（%3行目の%4）が当たるので、この行は使われません（出版者記号は短いものから順に探します）。%3行目が間違いならそちらを直してください。");
 
 // LabelsDB.dat
-inline const std::string kLabelForm = Utf8ToAnsi("|出版社|ラベル|記録するラベル");
+inline const std::string kLabelForm = Utf8ToAnsi("|出版社|レーベル|記録するレーベル");
 inline const std::string kLabelPublisherColumn = Utf8ToAnsi("出版社の列");
-inline const std::string kLabelLabelColumn = Utf8ToAnsi("ラベルの列");
-inline const std::string kLabelStoredColumn = Utf8ToAnsi("記録するラベルの列");
-inline const std::string kLabelFewBars = Utf8ToAnsi("「|」が 3 つそろっていないので、この行はどのラベルにも当たりません。「|出版社|ラベル|記録するラベル」の形で書いてください。");
-inline const std::string kLabelNotInKeyForm = Utf8ToAnsi("ラベル「%1」はキーの形になっていないので、どのページのラベルにも当たりません。「%2」と書いてください。");
-inline const std::string kEmptyStoredLabel = Utf8ToAnsi("記録するラベルが空なので、この行が当たった本のラベルは空になります。ラベルを消すつもりでなければ、3 つ目の「|」の後ろに記録するラベルを書いてください。");
-inline const std::string kStoredLabelHasBar = Utf8ToAnsi("記録するラベルの部分に「|」があるので、記録されるラベルは「%1」になります（3 つ目の「|」より後ろは行の終わりまでラベルです）。余分な「|」を消してください。");
+inline const std::string kLabelLabelColumn = Utf8ToAnsi("レーベルの列");
+inline const std::string kLabelStoredColumn = Utf8ToAnsi("記録するレーベルの列");
+inline const std::string kLabelFewBars = Utf8ToAnsi("「|」が 3 つそろっていないので、この行はどのレーベルにも当たりません。「|出版社|レーベル|記録するレーベル」の形で書いてください。");
+inline const std::string kLabelNotInKeyForm = Utf8ToAnsi("レーベル「%1」はキーの形になっていないので、どのページのレーベルにも当たりません。「%2」と書いてください。");
+inline const std::string kEmptyStoredLabel = Utf8ToAnsi("記録するレーベルが空なので、この行が当たった本のレーベルは空になります。レーベルを消すつもりでなければ、3 つ目の「|」の後ろに記録するレーベルを書いてください。");
+inline const std::string kStoredLabelHasBar = Utf8ToAnsi("記録するレーベルの部分に「|」があるので、記録されるレーベルは「%1」になります（3 つ目の「|」より後ろは行の終わりまでレーベルです）。余分な「|」を消してください。");
 
 // pelto.dat
-inline const std::string kOptionsMissing = Utf8ToAnsi("pelto.dat: ありません（タイトルの扱いは 0、ラベルのキーワードなし、カテゴリは入れません）。");
+inline const std::string kOptionsMissing = Utf8ToAnsi("pelto.dat: ありません（タイトルの扱いは 0、レーベルのキーワードなし、カテゴリは入れません）。");
 inline const std::string kTitleModeValue = Utf8ToAnsi("VORNA3=（タイトルの扱い）の値は「%1」です。");
-inline const std::string kKeywordValue = Utf8ToAnsi("VORNA2=（ラベルのキーワード）の値は「%1」で、シリーズ名の中に「%2」を探します。");
+inline const std::string kKeywordValue = Utf8ToAnsi("VORNA2=（レーベルのキーワード）の値は「%1」で、シリーズ名の中に「%2」を探します。");
 inline const std::string kCategoryValue = Utf8ToAnsi("VORNA1=（カテゴリ）の値は「%1」です。");
 inline const std::string kBadTitleMode = Utf8ToAnsi("タイトルの扱い「%1」は 0・1・2 のどれでもないので、0 と同じになります。「VORNA3=0」「VORNA3=1」「VORNA3=2」のどれかにしてください（値の前後に空白を入れないでください）。");
 inline const std::string kTitleModeOverridden = Utf8ToAnsi("後ろの %1行目の VORNA3= が優先されるので、この行の値は使われません。");
@@ -104,7 +104,7 @@ inline const std::string kTextBeforeKey = Utf8ToAnsi("%1 の前に「%2」があ
 inline const std::string kEmptyKeyword = Utf8ToAnsi("キーワードが空なので、どのシリーズにも当たりません。キーワードを書くか、行を消してください。");
 inline const std::string kBadCategory = Utf8ToAnsi("カテゴリの値「%1」は「1」ではないので、カテゴリは入りません。入れるなら「VORNA1=1」、入れないなら「VORNA1=0」と書いてください。");
 inline const std::string kNoOptionKey = Utf8ToAnsi("VORNA1=・VORNA2=・VORNA3= のどれもないので、この行は読まれません（キーは大文字で、「=」まで続けて書きます）。");
-inline const std::string kOptionsEffect = Utf8ToAnsi("この設定で: タイトルの扱い %1、ラベルのキーワード %2、カテゴリ %3");
+inline const std::string kOptionsEffect = Utf8ToAnsi("この設定で: タイトルの扱い %1、レーベルのキーワード %2、カテゴリ %3");
 inline const std::string kCategoryOn = Utf8ToAnsi("入れる");
 inline const std::string kCategoryOff = Utf8ToAnsi("入れない");
 
@@ -121,7 +121,7 @@ inline const std::string kSettingsSummary = Utf8ToAnsi("Setting.ini: 3 つのキ
 
 // Questions
 inline const std::string kAuthorQuestion = Utf8ToAnsi("名前「%1」を AuthDB.dat で引きます。");
-inline const std::string kLabelQuestion = Utf8ToAnsi("出版社「%1」のラベル「%2」を LabelsDB.dat で引きます。");
+inline const std::string kLabelQuestion = Utf8ToAnsi("出版社「%1」のレーベル「%2」を LabelsDB.dat で引きます。");
 inline const std::string kPublisherQuestion = Utf8ToAnsi("コード「%1」の出版社を PubDB.dat で引きます。");
 inline const std::string kQueryKeyForm = Utf8ToAnsi("キーの形: 「%1」（辞書の中に「%2」を探します）");
 inline const std::string kQueryEmptyKeyForm = Utf8ToAnsi("キーの形が空なので、辞書は引かれません。");
@@ -130,12 +130,12 @@ inline const std::string kQueryNoPrefix = Utf8ToAnsi("コードが 9 でも 4 �
 inline const std::string kQueryFoundAt = Utf8ToAnsi("当たる場所: %1行目の%2");
 inline const std::string kQueryNowhere = Utf8ToAnsi("当たる場所: ありません。");
 inline const std::string kQueryNoDictionary = Utf8ToAnsi("%1 がないので、辞書は引かれません。");
-inline const std::string kQueryStoredAuthor = Utf8ToAnsi("記録される値（1 人目の著者のとき）: 名前「%1」、読み「%2」、付記「%3」");
-inline const std::string kQueryStoredLabel = Utf8ToAnsi("記録されるラベル: 「%1」");
+inline const std::string kQueryStoredAuthor = Utf8ToAnsi("記録される値（1 人目の著者のとき）: 名前「%1」、読み「%2」、補足「%3」");
+inline const std::string kQueryStoredLabel = Utf8ToAnsi("記録されるレーベル: 「%1」");
 inline const std::string kQueryStoredPublisher = Utf8ToAnsi("記録される出版社: 「%1」");
 inline const std::string kQueryNoPublisher = Utf8ToAnsi("記録される出版社: なし（ページに出版社があれば、それが記録されます）");
 inline const std::string kQueryNotKeyColumnOther = Utf8ToAnsi("キーの列ではないところに当たっています。%1行目の余分な「|」を消すか、目的の行を %1行目より上に移してください。");
-inline const std::string kAuthorFormWithKey = Utf8ToAnsi("|%1|名前|読み|付記|");
+inline const std::string kAuthorFormWithKey = Utf8ToAnsi("|%1|名前|読み|補足|");
 inline const std::string kQueryNotKeyColumn = Utf8ToAnsi("キーの列ではないところに当たっています。この行より上に、「%1」をキーにした次の形の行を足してください: %2");
 
 // Usage
@@ -160,7 +160,7 @@ inline const std::string kNeedsValue = Utf8ToAnsi("check-data: %1 の後ろに%2
 inline const std::string kSettingsIsFolder = Utf8ToAnsi("check-data: 「%1」はフォルダーです。--settings には kuraloq.exe と同じフォルダーにある Setting.ini のファイルを指定してください。");
 inline const std::string kNoSettingsFile = Utf8ToAnsi("check-data: Setting.ini「%1」がありません。kuraloq.exe と同じフォルダーにある Setting.ini を指定してください。");
 inline const std::string kNameValue = Utf8ToAnsi("名前");
-inline const std::string kLabelValues = Utf8ToAnsi("出版社とラベル");
+inline const std::string kLabelValues = Utf8ToAnsi("出版社とレーベル");
 inline const std::string kCodeValue = Utf8ToAnsi("コード");
 inline const std::string kSettingsValue = Utf8ToAnsi("Setting.ini のパス");
 inline const std::string kOneQuestion = Utf8ToAnsi("check-data: --author・--label・--publisher は一度に一つだけ使えます。");

@@ -51,7 +51,7 @@ done
 cli_check 0 'out:^使い方:' 'out:^終了コード: ' -- "${run[@]}" --help
 cli_check 2 'err:「--bogus」という指定はありません' '!err:使い方:' -- "${run[@]}" --bogus
 cli_check 2 'err:--author の後ろに名前を書いてください' -- "${run[@]}" --author
-cli_check 2 'err:--label の後ろに出版社とラベルを書いてください' -- "${run[@]}" --label only-one
+cli_check 2 'err:--label の後ろに出版社とレーベルを書いてください' -- "${run[@]}" --label only-one
 cli_check 2 'err:一度に一つだけ' -- "${run[@]}" --author a --publisher 4
 cli_check 2 'err:--settings は、作業フォルダー全体を調べるときに使います' -- "${run[@]}" --settings x --author y
 cli_check 2 'err:作業フォルダーは一つだけです（「b」は余分です）' -- "${run[@]}" well-formed b
