@@ -10,26 +10,12 @@
 #include "check-data/key_form.h"
 #include "check-data/messages.h"
 #include "contributors/author_dictionary.h"
-#include "contributors/dictionary_columns.h"
 #include "contributors/dictionary_name.h"
 
 namespace bk::check {
 namespace {
 
 constexpr std::size_t kAuthorColumns = 4;  // key, name, reading, extra
-
-// For each line, the number of the next line whose last byte is "|", where
-// a lookup that reads on past its line stops; 0 when there is none.
-std::vector<std::size_t> NextClosedLines(const BarLines& bars) {
-  std::vector<std::size_t> next(bars.line_count(), 0);
-  std::size_t closed = 0;
-  for (std::size_t i = bars.line_count(); i-- > 0;) {
-    next[i] = closed;
-    const std::string_view text = bars.line(i).text;
-    if (!text.empty() && text.back() == '|') closed = i + 1;
-  }
-  return next;
-}
 
 // The lines a lookup in an unclosed line reads on into.
 std::string RunsInto(std::size_t line, std::size_t closed) {
@@ -46,15 +32,14 @@ std::string_view ColumnOf(const BarLines& bars, const AlignedBars& aligned, std:
 // them: a line that has all of them closed reads right whatever follows its
 // last bar (blanks, say). Otherwise the columns run on into the next lines,
 // or the missing ones are empty.
-void CheckColumns(const BarLine& line, const AlignedBars& aligned, const std::vector<std::size_t>& next_closed,
-                  FileReport& report) {
+void CheckColumns(const BarLines& bars, const BarLine& line, const AlignedBars& aligned, FileReport& report) {
   if (aligned.size() > kAuthorColumns) return;
   if (aligned.back() != line.offset + line.text.size() - 1) {
     if (line.text.back() == '|') {
       report.Add(Severity::kProblem, line.number, kNoClosingBarInChar, {}, line.text, line.text.size() - 1);
     } else {
       report.Add(Severity::kProblem, line.number, kNoClosingBar,
-                 {RunsInto(line.number, next_closed[line.number - 1])}, line.text, line.text.size() - 1);
+                 {RunsInto(line.number, bars.NextClosedLine(line.number - 1))}, line.text, line.text.size() - 1);
     }
   } else {
     report.Add(Severity::kProblem, line.number, kFewColumns, {Number(aligned.size() - 1)}, line.text);
@@ -82,12 +67,11 @@ bool CheckSwapped(const BarLines& bars, const BarLine& line, const AlignedBars& 
 // Line shape, closing bar, columns and key of every line; the count of
 // entries. Marks the lines whose name and reading are swapped.
 void CheckLines(const BarLines& bars, KeyFormTest& key_form, FileReport& report, std::vector<bool>& swapped) {
-  const std::vector<std::size_t> next_closed = NextClosedLines(bars);
   for (const BarLine line : bars.lines()) {
     const AlignedBars aligned = bars.Aligned(line);
     if (!CheckLineShape(line, aligned, kAuthorForm, report)) continue;
     ++report.entries;
-    CheckColumns(line, aligned, next_closed, report);
+    CheckColumns(bars, line, aligned, report);
     swapped[line.number - 1] = CheckSwapped(bars, line, aligned, report);
     const std::string_view key = ColumnOf(bars, aligned, 0);
     if (key.empty()) {
@@ -103,8 +87,8 @@ void CheckLines(const BarLines& bars, KeyFormTest& key_form, FileReport& report,
   }
 }
 
-// A finding of the lookups, kept until the names a credit gets at the
-// first places are read, all in one pass.
+// A finding of the lookups, kept until the walk is done and every text's
+// first place is known.
 struct Capture {
   const BarTextIndex::Entry* entry;
   std::size_t key_bar;  // the opening bar of a key line's key
@@ -174,17 +158,13 @@ void CheckLookups(const BarLines& bars, KeyFormTest& key_form, const std::vector
     }
   });
   // A credit written as the text gets the name column after the text's first
-  // place: the plug-in's own reading of the columns, for all texts at once.
-  std::vector<std::size_t> starts;
-  starts.reserve(captures.size());
-  for (const Capture& c : captures) starts.push_back(c.entry->first + c.entry->length + 2);
-  const std::vector<DictionaryColumns> columns = ColumnsAfter(bars.text(), starts);
-  for (std::size_t i = 0; i < captures.size(); ++i) {
-    const Capture& c = captures[i];
+  // place, as the plug-in reads it.
+  for (const Capture& c : captures) {
+    const std::string_view name = bars.FirstColumnAfter(c.entry->first + c.entry->length + 2);
     if (c.key_line) {
-      ReportCapturedKey(bars, *c.entry, c.key_bar, columns[i][0], report);
+      ReportCapturedKey(bars, *c.entry, c.key_bar, name, report);
     } else if (c.entry->key == 0) {
-      ReportCapturedName(bars, *c.entry, columns[i][0], swapped, report);
+      ReportCapturedName(bars, *c.entry, name, swapped, report);
     }
   }
 }

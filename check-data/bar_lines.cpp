@@ -17,7 +17,7 @@ BarLines::BarLines(std::string_view text) : text_(text) {
     const char* cr = static_cast<const char*>(std::memchr(line, '\r', end - line));
     if (cr == nullptr) cr = end;
     lines_.push_back({static_cast<std::uint32_t>(line - begin), static_cast<std::uint32_t>(cr - line),
-                      static_cast<std::uint32_t>(bars_.size()), static_cast<std::uint32_t>(aligned_.size())});
+                      static_cast<std::uint32_t>(bars_.size()), static_cast<std::uint32_t>(aligned_.size()), 0});
     // A "|" byte always ends a character, and so does any byte that is not
     // a first byte: from the last such byte before a "|", the first bytes in
     // between pair up, and the "|" stands alone when they are even in number.
@@ -34,6 +34,12 @@ BarLines::BarLines(std::string_view text) : text_(text) {
     }
     line = cr + 2;
   }
+  std::uint32_t closed = 0;
+  for (std::size_t i = lines_.size(); i-- > 0;) {
+    const Line& l = lines_[i];
+    if (l.size > 0 && text[l.offset + l.size - 1] == '|') closed = static_cast<std::uint32_t>(i + 1);
+    lines_[i].closed_from = closed;
+  }
 }
 
 BarLine BarLines::line(std::size_t index) const {
@@ -48,10 +54,14 @@ BarLine BarLines::line(std::size_t index) const {
           last ? aligned_.size() : lines_[index + 1].first_aligned};
 }
 
-Place BarLines::PlaceOf(std::size_t index) const {
+std::size_t BarLines::LineIndexOf(std::size_t index) const {
   const auto it = std::upper_bound(lines_.begin(), lines_.end(), index,
                                    [](std::size_t i, const Line& l) { return i < l.offset; });
-  const BarLine line = this->line(static_cast<std::size_t>(it - lines_.begin()) - 1);
+  return static_cast<std::size_t>(it - lines_.begin()) - 1;
+}
+
+Place BarLines::PlaceOf(std::size_t index) const {
+  const BarLine line = this->line(LineIndexOf(index));
   const AlignedBars aligned = Aligned(line);
   // Aligned bars at or before index: the column index counts them.
   const auto before = static_cast<std::size_t>(
@@ -62,6 +72,24 @@ Place BarLines::PlaceOf(std::size_t index) const {
   const std::size_t end = before < aligned.size() ? aligned[before] : line.offset + line.text.size();
   place.column_text = text_.substr(begin, end - begin);
   return place;
+}
+
+std::string_view BarLines::FirstColumnAfter(std::size_t start) const {
+  // The rest ends at the last byte of the first line ending in "|" whose
+  // last byte is not before start.
+  std::size_t end = text_.size();
+  if (start < text_.size()) {
+    const std::size_t index = LineIndexOf(start);
+    const Line& here = lines_[index];
+    const bool ends_here = here.closed_from == index + 1 && here.offset + here.size - 1 >= start;
+    const std::size_t closed = ends_here ? index + 1 : NextClosedLine(index);
+    if (closed > 0) end = lines_[closed - 1].offset + lines_[closed - 1].size - 1;
+  }
+  // From start the characters line up with the line's, so the next bar that
+  // starts a character is the next aligned one.
+  const auto bar = std::lower_bound(aligned_.begin(), aligned_.end(), static_cast<std::uint32_t>(start));
+  if (bar != aligned_.end() && *bar < end) end = *bar;
+  return text_.substr(start, end - start);
 }
 
 }  // namespace bk::check

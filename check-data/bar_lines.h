@@ -98,11 +98,27 @@ class BarLines {
   }
   // Where the byte at index stands.
   Place PlaceOf(std::size_t index) const;
+  // The number of the first line after the line of index (0-based) whose
+  // last byte is "|", where a lookup that reads on past its line stops; 0
+  // when there is none.
+  std::size_t NextClosedLine(std::size_t index) const {
+    return index + 1 < lines_.size() ? lines_[index + 1].closed_from : 0;
+  }
+  // What the author lookup reads as the first column of the rest that starts
+  // at start, right after an aligned bar: up to the next aligned bar, or to
+  // the "|" CR LF that ends the rest, when that comes first. Looked up by
+  // binary search, so that all the names of a file cost no walk each.
+  std::string_view FirstColumnAfter(std::size_t start) const;
 
  private:
   struct Line {
     std::uint32_t offset, size, first_bar, first_aligned;
+    std::uint32_t closed_from;  // this line's number when it ends in "|", else NextClosedLine's
   };
+
+  // The index of the line that holds the byte at index, or the line break
+  // after it.
+  std::size_t LineIndexOf(std::size_t index) const;
 
   std::string_view text_;
   std::vector<Line> lines_;

@@ -29,6 +29,7 @@ inline const std::string kNotesNotListed = Utf8ToAnsi("ほかに注意が %1 件
 inline const std::string kNoDataFilesHere = Utf8ToAnsi("作業フォルダー「%1」には、プラグインが読むファイル（AuthDB.dat、PubDB.dat、LabelsDB.dat、pelto.dat）が一つもありません。kuraloq がプラグインに渡す作業フォルダー（検索のあとに Temp.html ができるフォルダー）を指定してください。");
 inline const std::string kCurrentFolder = Utf8ToAnsi("（今のフォルダー）");
 inline const std::string kEllipsis = Utf8ToAnsi("…");
+inline const std::string kMoreInFile = Utf8ToAnsi("%2行目と同じ種類のものが、ほかに %1 件あります（同じ種類は %3 件まで挙げます）。上に挙げたものを直してから、もう一度調べてください。");
 inline const std::string kMoreOnLine = Utf8ToAnsi("（この行には同じものがほかに %1 件あります）");
 inline const std::string kOutOfMemoryIn = Utf8ToAnsi("%1: 調べている途中でメモリが足りなくなったため、このファイルは調べられませんでした。ほかのプログラムを閉じてから、もう一度実行してください。");
 

@@ -12,6 +12,8 @@ namespace {
 
 // Findings of one pattern listed per line before the rest are only counted.
 constexpr std::size_t kListedPerLine = 3;
+// Findings of one pattern listed per file, the lines of a few screens.
+constexpr std::size_t kListedPerFile = 1000;
 // Bytes of a text shown below a finding, and of a value in a message.
 constexpr std::size_t kShownBytes = 120;
 constexpr std::size_t kValueBytes = 100;
@@ -46,12 +48,27 @@ void FileReport::Add(Severity severity, std::size_t line, std::string_view patte
   if (severity == Severity::kQuietNote) ++quiet_notes_;
   last_listed_ = false;
   if (line > 0) {
-    Kind& kind = kinds_.try_emplace(KindKey{line, pattern.data()}, Kind{0, 0}).first->second;
-    if (++kind.count > kListedPerLine) {
-      ++findings[kind.finding].more;
+    const auto listed_here = kinds_.find(KindKey{line, pattern.data()});
+    if (listed_here != kinds_.end() && ++listed_here->second.count > kListedPerLine) {
+      ++findings[listed_here->second.finding].more;
       return;
     }
-    kind.finding = findings.size();
+    // A pattern can be a note of either kind: each kind is counted apart.
+    FileKind& in_file = file_kinds_[KindKey{static_cast<std::size_t>(severity), pattern.data()}];
+    if (listed_here != kinds_.end()) {
+      listed_here->second.finding = findings.size();
+    } else {
+      if (in_file.listed == kListedPerFile) {
+        if (in_file.unlisted == SIZE_MAX) {
+          in_file.unlisted = unlisted.size();
+          unlisted.push_back({severity, in_file.first_line, 0});
+        }
+        ++unlisted[in_file.unlisted].count;
+        return;
+      }
+      kinds_.emplace(KindKey{line, pattern.data()}, Kind{1, findings.size()});
+    }
+    if (in_file.listed++ == 0) in_file.first_line = line;
   }
   Finding finding{severity, line, Fill(pattern, values), {}, 0};
   if (!text.empty()) finding.texts.push_back(Excerpt(text, at));
@@ -126,14 +143,27 @@ std::string Number(std::size_t n) { return std::to_string(n); }
 
 namespace {
 
+// "問題 ", "注意 ", or nothing for information.
+std::string Head(Severity severity) {
+  if (severity == Severity::kProblem) return kProblem + " ";
+  return IsNote(severity) ? kNote + " " : "";
+}
+
+// Whether the group of the severity lists a finding of the given one.
+bool Lists(Severity group, Severity severity, bool all_notes) {
+  return severity == group || (group == Severity::kNote && all_notes && severity == Severity::kQuietNote);
+}
+
 void AppendFinding(const Finding& f, std::string& out) {
-  std::string head;
-  if (f.severity == Severity::kProblem) head = kProblem + " ";
-  if (IsNote(f.severity)) head = kNote + " ";
+  std::string head = Head(f.severity);
   if (f.line > 0) head += Fill(kLineNumber, {Number(f.line)}) + ": ";
   out += head + f.message + "\n";
   for (const std::string& text : f.texts) out += "    " + text + "\n";
   if (f.more > 0) out += "    " + Fill(kMoreOnLine, {Grouped(f.more)}) + "\n";
+}
+
+void AppendUnlisted(const FileReport::Unlisted& u, std::string& out) {
+  out += Head(u.severity) + Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}) + "\n";
 }
 
 }  // namespace
@@ -143,15 +173,16 @@ std::string FormatReport(const FileReport& report, bool all_notes) {
   for (Severity severity : {Severity::kInfo, Severity::kProblem, Severity::kNote}) {
     std::vector<const Finding*> shown;
     for (const Finding& f : report.findings) {
-      const bool listed = f.severity == severity || (severity == Severity::kNote && all_notes &&
-                                                     f.severity == Severity::kQuietNote);
-      if (listed) shown.push_back(&f);
+      if (Lists(severity, f.severity, all_notes)) shown.push_back(&f);
     }
     // By line; what concerns the whole file comes last.
     const auto order = [](const Finding* f) { return f->line == 0 ? SIZE_MAX : f->line; };
     std::stable_sort(shown.begin(), shown.end(),
                      [&](const Finding* a, const Finding* b) { return order(a) < order(b); });
     for (const Finding* f : shown) AppendFinding(*f, out);
+    for (const FileReport::Unlisted& u : report.unlisted) {
+      if (Lists(severity, u.severity, all_notes)) AppendUnlisted(u, out);
+    }
   }
   if (report.out_of_memory) {
     out += Fill(kOutOfMemoryIn, {report.name}) + "\n";

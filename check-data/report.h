@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,12 +38,23 @@ struct FileReport {
   std::size_t lines = 0;
   std::size_t entries = 0;
   std::vector<Finding> findings;
+  // Per pattern with findings only counted beyond those listed in the file:
+  // how many, and the line of the first one listed.
+  struct Unlisted {
+    Severity severity;
+    std::size_t first_line;
+    std::size_t count;
+  };
+  std::vector<Unlisted> unlisted;
 
   // Adds the finding: the pattern filled with the values, and the text in
   // question (a line, say) shown around its byte at. On one line, findings of
   // one pattern after the first few are only counted, so that a line with
-  // thousands of them gives a report of readable length. The pattern is one
-  // of the texts of messages.h: it tells the kinds apart.
+  // thousands of them gives a report of readable length; so are those of one
+  // pattern in the file past the first thousand, so that a file with a
+  // mistake on every line gives a report that can be read, and memory that
+  // does not grow with the file. The pattern is one of the texts of
+  // messages.h: it tells the kinds apart.
   void Add(Severity severity, std::size_t line, std::string_view pattern,
            const std::vector<std::string>& values = {}, std::string_view text = {}, std::size_t at = 0);
   // Shows one more text below the finding added last, unless it was only counted.
@@ -57,16 +69,24 @@ struct FileReport {
     std::size_t finding;  // index of the last one listed
   };
   struct KindKey {
-    std::size_t line;
+    std::size_t scope;  // the line; for the whole file, the severity
     const char* pattern;
-    bool operator==(const KindKey& other) const { return line == other.line && pattern == other.pattern; }
+    bool operator==(const KindKey& other) const { return scope == other.scope && pattern == other.pattern; }
   };
   struct KindHash {
     std::size_t operator()(const KindKey& k) const {
-      return std::hash<const void*>()(k.pattern) ^ (k.line * 0x9E3779B97F4A7C15ull);
+      return std::hash<const void*>()(k.pattern) ^ (k.scope * 0x9E3779B97F4A7C15ull);
     }
   };
-  std::unordered_map<KindKey, Kind, KindHash> kinds_;
+  // Per pattern and severity: the findings listed in the file, and the index
+  // in unlisted.
+  struct FileKind {
+    std::size_t listed = 0;
+    std::size_t first_line = 0;
+    std::size_t unlisted = SIZE_MAX;
+  };
+  std::unordered_map<KindKey, Kind, KindHash> kinds_;  // only of lines with a listed finding
+  std::unordered_map<KindKey, FileKind, KindHash> file_kinds_;  // by severity and pattern
   std::size_t problems_ = 0;
   std::size_t notes_ = 0;
   std::size_t quiet_notes_ = 0;

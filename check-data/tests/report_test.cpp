@@ -31,6 +31,32 @@ TEST(ReportTest, ManyFindingsOfOneKindOnALineAreCounted) {
   EXPECT_NE(text.find("ほかに 4,093 件"), std::string::npos) << text;
 }
 
+// A file with a finding of one kind on each of thousands of lines lists the
+// first thousand and counts the rest in one line that names the first; the
+// same pattern as a note of the other kind is counted apart, and only
+// --notes lists its count.
+TEST(ReportTest, ManyFindingsOfOneKindInAFileAreCounted) {
+  FileReport report("AuthDB.dat");
+  for (std::size_t line = 5; line < 1505; ++line) report.Add(Severity::kProblem, line, kEmptyKey, {}, "x");
+  // A line listed already lists its few past the thousand, as any line does.
+  report.Add(Severity::kProblem, 5, kEmptyKey, {}, "x");
+  for (std::size_t line = 2000; line < 3002; ++line) report.Add(Severity::kQuietNote, line, kEmptyKey, {}, "x");
+  EXPECT_EQ(report.Count(Severity::kProblem), 1501u);
+  EXPECT_EQ(report.Count(Severity::kQuietNote), 1002u);
+  ASSERT_EQ(report.unlisted.size(), 2u);
+  EXPECT_EQ(report.unlisted[0].count, 500u);
+  EXPECT_EQ(report.unlisted[0].first_line, 5u);
+  EXPECT_EQ(report.unlisted[1].count, 2u);
+  EXPECT_EQ(report.findings.size(), 2001u);
+  const std::string quiet = AnsiToUtf8(FormatReport(report, false));
+  EXPECT_NE(quiet.find("問題 5行目と同じ種類のものが、ほかに 500 件あります（同じ種類は 1,000 件まで"),
+            std::string::npos)
+      << quiet.substr(quiet.size() - 400);
+  EXPECT_EQ(quiet.find("ほかに 2 件"), std::string::npos);
+  EXPECT_NE(AnsiToUtf8(FormatReport(report, true)).find("注意 2000行目と同じ種類のものが、ほかに 2 件"),
+            std::string::npos);
+}
+
 // A long line is shown around the place a finding points at, cut between
 // characters, with "…" where text is left out.
 TEST(ReportTest, LongLineIsShownAroundThePlace) {
