@@ -53,6 +53,26 @@ std::pair<double, double> PairedMedians(int rounds, First&& first, Second&& seco
   return {Median(a), Median(b)};
 }
 
+// The fastest milliseconds of first() and of second(), timed in turn round by
+// round: on a machine busy with other work, the fastest round is the one
+// least slowed by it, so ratios of such times measure the code, not the load.
+template <class First, class Second>
+std::pair<double, double> PairedFastest(int rounds, First&& first, Second&& second) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  double a = 0, b = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const auto start = Clock::now();
+    first();
+    const auto between = Clock::now();
+    second();
+    const auto end = Clock::now();
+    a = round == 0 ? ms(between - start) : std::min(a, ms(between - start));
+    b = round == 0 ? ms(end - between) : std::min(b, ms(end - between));
+  }
+  return {a, b};
+}
+
 // Runs the registered benchmarks, then prints the figures worked out after
 // them.
 inline int RunBenchmarks(int argc, char** argv, void (*figures)()) {
