@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bk::fuzz::WriteFile(dir + "AuthDB.dat", authors);
 
   CheckIndex(authors);
-  const bk::check::Outcome outcome = bk::check::CheckWorkDir(dir, dir + "Setting.ini");
+  const bk::check::Outcome outcome = bk::check::CheckWorkDir(dir, bk::check::CheckOptions{dir + "Setting.ini"});
   Check(IsCheckStatus(outcome.status) && !outcome.text.empty());
   Check(IsCheckStatus(bk::check::AskAuthor(dir, name).status));
   Check(IsCheckStatus(bk::check::AskLabel(dir, name, label).status));

@@ -16,6 +16,14 @@ inline void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// Where scratch folders go: the memory-backed /dev/shm where there is one, so
+// that the files a target writes for every input cost no disk writes.
+inline std::filesystem::path ScratchParent() {
+  std::error_code absent;
+  if (std::filesystem::is_directory("/dev/shm", absent)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // The scratch folder's path, ending with a separator like a working folder.
 inline const std::string& ScratchDir(std::string_view name) {
   struct Folder {
@@ -28,7 +36,7 @@ inline const std::string& ScratchDir(std::string_view name) {
   };
   static const Folder folder = [&] {
     Folder f;
-    f.path = std::filesystem::temp_directory_path() /
+    f.path = ScratchParent() /
              (std::string(name) + "_" + std::to_string(getpid()));
     std::filesystem::create_directories(f.path);
     f.text = f.path.string() + "/";
