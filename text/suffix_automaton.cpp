@@ -72,7 +72,7 @@ void SuffixAutomaton::AppendByte(unsigned char byte) {
     const Edge first = states_[q].first;
     if (first.target != kNone) SetNext(clone, first.byte, first.target);
     for (std::int32_t e = first.next; e != kNone; e = edges_[e].next) {
-      const Edge edge = edges_[e];  // SetNext may move edges_
+      const Edge edge = edges_[e];
       SetNext(clone, edge.byte, edge.target);
     }
     while (p != kNone && Next(p, byte) == q) {

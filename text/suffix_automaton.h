@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
-#include <vector>
 
 namespace bk {
 
@@ -12,7 +12,7 @@ namespace bk {
 // itself (CR, LF, NUL, lone lead bytes, trail bytes). Appending costs
 // amortised constant time per byte, and a test costs time in proportion to
 // the needle, however long the text has grown; memory grows linearly with
-// the text.
+// the text: about 1.5 states per byte of a text of names, 17 bytes each.
 class SuffixAutomaton {
  public:
   SuffixAutomaton() { Clear(); }
@@ -31,6 +31,8 @@ class SuffixAutomaton {
 
   // Most states have one transition, so the first is held in the state
   // itself and only the further ones in a singly linked list of edges.
+  // Packed: the byte would otherwise take as much room as an index.
+#pragma pack(push, 1)
   struct Edge {
     std::int32_t target;  // kNone: no transition
     std::int32_t next;    // the state's next further edge, kNone at the end
@@ -41,6 +43,7 @@ class SuffixAutomaton {
     std::int32_t link;    // suffix link; kNone for the root
     Edge first;           // first.next starts the list of further edges
   };
+#pragma pack(pop)
 
   std::int32_t NewState(std::int32_t length, std::int32_t link);
   // The edge of state (not the root) for byte; null when it has none.
@@ -50,8 +53,10 @@ class SuffixAutomaton {
   void SetNext(std::int32_t state, unsigned char byte, std::int32_t target);
   void AppendByte(unsigned char byte);
 
-  std::vector<State> states_;
-  std::vector<Edge> edges_;
+  // In blocks, so that growing never holds the old and the new copy of
+  // all states at once, as a doubling vector does.
+  std::deque<State> states_;
+  std::deque<Edge> edges_;
   // The root may have a transition for every byte value and is passed
   // through by most appends and every test, so its transitions are a table.
   std::array<std::int32_t, 256> root_next_;
