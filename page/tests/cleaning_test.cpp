@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "testsupport/sjis.h"
 #include "text/replace.h"
@@ -31,14 +32,21 @@ TEST(CleaningTest, MarkBreaksLeavesTagsInsideTwoByteCharactersAlone) {
   // then does not start on a character boundary.
   EXPECT_EQ(MarkBreaks("\x83<br>"), "\x83<br>");
   EXPECT_EQ(MarkBreaks(test::Sjis("本<br>")), test::Sjis("本\r\n"));
+  // A lead byte before a zero byte is read alone by the locale, which leaves
+  // the tag after it where its copy no longer has it.
+  const std::string lone("\x83\0</td>", 7);
+  EXPECT_EQ(MarkBreaks(lone), lone);
 }
 
 // The tags are sought ignoring ASCII case on the text itself; that must give
 // what the locale's case-insensitive replacement gives, over texts of tags in
-// every case, lead bytes before them, full-width letters and invalid pairs.
+// every case, lead bytes before them, full-width letters, invalid pairs, and
+// zero bytes, which the locale never pairs with a lead byte before them.
 TEST(CleaningTest, MarkBreaksAsLocaleCaseInsensitiveReplacement) {
-  const char* const pool[] = {"<br>", "<BR>", "<bR>", "</td>", "</TD>", "</tD>", "<", "br>", "\x83", "\x82\x81",
-                              "\x82\x60", "\xED\x40", "\x81\x45", "a", "B", "\xB6", "\x83<", "\xFC"};
+  using namespace std::string_view_literals;
+  const std::string_view pool[] = {"<br>", "<BR>", "<bR>", "</td>", "</TD>", "</tD>", "<", "br>", "\x83", "\x82\x81",
+                                   "\x82\x60", "\xED\x40", "\x81\x45", "a", "B", "\xB6", "\x83<", "\xFC",
+                                   "\0"sv, "\x83\0"sv};
   std::mt19937 rng(3);
   for (int round = 0; round < 4000; ++round) {
     std::string text;
