@@ -1,5 +1,6 @@
 #include "check-data/author_check.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ void CheckLines(const BarLines& bars, KeyFormTest& key_form, FileReport& report,
 // first place is known.
 struct Capture {
   const BarTextIndex::Entry* entry;
-  std::size_t key_bar;  // the opening bar of a key line's key
+  std::uint32_t key_bar;  // the opening bar of a key line's key (32 bits, as in BarLines)
   bool key_line;
 };
 
@@ -134,7 +135,7 @@ void ReportCapturedName(const BarLines& bars, const BarTextIndex::Entry& entry, 
 // than the key hold, are reported once the walk is done.
 void CheckLookups(const BarLines& bars, KeyFormTest& key_form, const std::vector<bool>& swapped,
                   FileReport& report) {
-  BarTextIndex index(bars.text(), bars.bars().size() / 2);
+  BarTextIndex index(bars.text(), bars.bars().size());
   std::vector<Capture> captures;
   ForEachSpan(bars, 0, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     if (column < 0) {
@@ -147,7 +148,7 @@ void CheckLookups(const BarLines& bars, KeyFormTest& key_form, const std::vector
     const bool first = entry.first == from;
     if (column == 0) {
       if (first) entry.first_is_key = true;
-      if (!first) captures.push_back({&entry, from, true});
+      if (!first) captures.push_back({&entry, static_cast<std::uint32_t>(from), true});
       if (entry.key == 0) entry.key = static_cast<std::uint32_t>(from + 1);
       return;
     }

@@ -10,6 +10,7 @@ namespace bk::check {
 BarLines::BarLines(std::string_view text) : text_(text) {
   lines_.reserve(text.size() / 32);
   bars_.reserve(text.size() / 8);
+  aligned_.reserve(text.size() / 8);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   // In the joined form every line ends in CR LF, and no other CR is left.

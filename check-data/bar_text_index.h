@@ -26,7 +26,10 @@ class BarTextIndex {
     bool listed = false;  // kept for a look after the walk
   };
 
-  // expected: about how many texts will be added (it grows beyond).
+  // expected: about how many texts will be added (it grows beyond). The
+  // checks pass the number of bars, which no file's texts exceed: growing
+  // rehashes every text at places all over memory, which costs more than
+  // the slots held in reserve for a file whose texts repeat.
   BarTextIndex(std::string_view text, std::size_t expected);
 
   // The entry of the text between the bars at indices from and to of the

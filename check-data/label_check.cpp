@@ -61,7 +61,7 @@ FileReport CheckLabelDictionary(std::string raw) {
   }
 
   // A key holds publisher and label: texts with one bar of their own.
-  BarTextIndex index(text, bars.bars().size() / 2);
+  BarTextIndex index(text, bars.bars().size());
   ForEachSpan(bars, 1, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     BarTextIndex::Entry& entry = index.Add(from, to);
     if (entry.first == from && column == 0) entry.first_is_key = true;

@@ -55,7 +55,7 @@ FileReport CheckPublisherDictionary(std::string raw) {
   }
 
   // Codes are looked up by prefixes of 2 to 6 digits: only such texts matter.
-  BarTextIndex index(text, bars.bars().size() / 2);
+  BarTextIndex index(text, bars.bars().size());
   ForEachSpan(bars, 0, [&](const BarLine&, std::size_t from, std::size_t to, long column) {
     if (column >= 0 && !IsPrefix(text.substr(from + 1, to - from - 1))) return;
     BarTextIndex::Entry& entry = index.Add(from, to);
