@@ -163,7 +163,8 @@ void AppendFinding(const Finding& f, std::string& out) {
 }
 
 void AppendUnlisted(const FileReport::Unlisted& u, std::string& out) {
-  out += Head(u.severity) + Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}) + "\n";
+  out += Head(u.severity) +
+         Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}) + "\n";
 }
 
 }  // namespace
