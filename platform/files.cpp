@@ -123,6 +123,47 @@ std::string ReadWholeFile(std::string_view path) {
   return bytes;
 }
 
+std::optional<std::uint64_t> FileSize(std::string_view path) {
+  const std::string p(path);
+#ifdef _WIN32
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(p.c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+#else
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+#endif
+}
+
+std::string CopyFileTo(std::string_view from, std::string_view to) {
+  const std::string source(from), target(to);
+#ifdef _WIN32
+  if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return {};
+  const std::string reason = "Windows error " + std::to_string(GetLastError());
+#else
+  std::string reason;
+  {
+    File in(std::fopen(source.c_str(), "rb"));
+    File out(in ? std::fopen(target.c_str(), "wb") : nullptr);
+    bool copied = in && out;
+    char buffer[65536];
+    std::size_t n;
+    while (copied && (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+      copied = std::fwrite(buffer, 1, n, out.get()) == n;
+    }
+    copied = copied && !std::ferror(in.get()) && std::fflush(out.get()) == 0;
+    if (copied) return {};
+    reason = Reason();
+  }
+#endif
+  DeleteFileIfPresent(target);
+  return reason;
+}
+
 void WriteFileAtomically(std::string_view path, std::string_view bytes) {
   const std::string target(path);
   const std::string temp = CreateSideFile(target);

@@ -1,12 +1,21 @@
 // File access of the run: paths are code page 932 byte strings.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bk::platform {
+
+// What joins a folder and a file name on this system.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
 
 // A file that cannot be read or written. what() is for logs and tools; the
 // run tells the user in their own words from the parts.
@@ -43,6 +52,12 @@ std::string ReadWholeFile(std::string_view path);
 // no file has yet (created exclusively), so no other file is ever touched,
 // and it is removed when the write fails. Throws FileError.
 void WriteFileAtomically(std::string_view path, std::string_view bytes);
+
+// The size of the file in bytes; nullopt when there is no such file.
+std::optional<std::uint64_t> FileSize(std::string_view path);
+// Copies the file's bytes to `to`, replacing a file there. Empty when it
+// worked, else the system's reason; a failed copy leaves nothing at `to`.
+std::string CopyFileTo(std::string_view from, std::string_view to);
 
 // The folder part of path up to and including its last "\" or "/", found
 // on character boundaries: in code page 932 the byte 0x5C is also the trail

@@ -1,0 +1,78 @@
+#include "runlog/kept_pages.h"
+
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace bk {
+namespace {
+
+constexpr std::string_view kPageExtension = ".html";
+constexpr std::size_t kLongestCode = 17;  // 13 digits and 4 hyphens
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIsbnShaped(std::string_view code) {
+  if (code.empty() || code.size() > kLongestCode || !IsDigit(code.front())) return false;
+  int symbols = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    const bool check_x = (c == 'X' || c == 'x') && i + 1 == code.size();
+    if (IsDigit(c) || check_x) {
+      ++symbols;
+    } else if (c != '-') {
+      return false;
+    }
+  }
+  return symbols == 10 || symbols == 13;
+}
+
+std::string FolderIn(std::string_view work_dir) { return std::string(work_dir) + std::string(kKeptPagesFolder); }
+
+}  // namespace
+
+std::string KeptPageName(std::string_view code) {
+  return IsIsbnShaped(code) ? std::string(code) + std::string(kPageExtension) : std::string();
+}
+
+bool IsKeptPageName(std::string_view file_name) {
+  if (file_name.size() <= kPageExtension.size()) return false;
+  const std::size_t stem = file_name.size() - kPageExtension.size();
+  return file_name.substr(stem) == kPageExtension && IsIsbnShaped(file_name.substr(0, stem));
+}
+
+void RemoveKeptPages(std::string_view work_dir) {
+  const std::string folder = FolderIn(work_dir);
+  for (const std::string& name : platform::FileNamesIn(folder)) {
+    if (IsKeptPageName(name)) platform::DeleteFileIfPresent(folder + platform::kPathSeparator + name);
+  }
+  platform::RemoveFolderIfEmpty(folder);
+}
+
+KeptPage KeepPage(std::string_view work_dir, std::string_view page, std::string_view code,
+                  KeepBudget& budget) {
+  KeptPage kept;
+  const std::string name = KeptPageName(code);
+  if (name.empty()) {
+    kept.status = KeptPage::Status::kNoName;
+    return kept;
+  }
+  const std::optional<std::uint64_t> size = platform::FileSize(page);
+  if (!size) return kept;
+  if (budget.pages >= kMaxKeptPages || *size > kMaxKeptBytes - budget.bytes) {
+    kept.status = KeptPage::Status::kOverLimit;
+    return kept;
+  }
+  const std::string folder = FolderIn(work_dir);
+  if (!platform::CreateFolder(folder)) return kept;
+  kept.reason = platform::CopyFileTo(page, folder + platform::kPathSeparator + name);
+  if (!kept.reason.empty()) return kept;
+  ++budget.pages;
+  budget.bytes += *size;
+  kept.status = KeptPage::Status::kKept;
+  kept.path = std::string(kKeptPagesFolder) + platform::kPathSeparator + name;
+  return kept;
+}
+
+}  // namespace bk
