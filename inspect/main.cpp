@@ -19,6 +19,7 @@
 #include "record/record.h"
 #include "record/result_line.h"
 #include "record/site.h"
+#include "runlog/notes.h"
 #include "text/folder_path.h"
 #include "text/utf8.h"
 
@@ -139,8 +140,11 @@ int main(int argc, char** argv) {
   WriteUtf8(Stream::kOut, bk::DescribeFields(bk::Book));
   if (!found) {
     WriteUtf8(Stream::kOut, "no item title on this page: the run writes no line for it\n");
-    return kExitNoTitle;
+  } else {
+    WriteUtf8(Stream::kOut, "result line:\n" + bk::AnsiToUtf8(bk::ResultLine(bk::Book)) + "\n");
   }
-  WriteUtf8(Stream::kOut, "result line:\n" + bk::AnsiToUtf8(bk::ResultLine(bk::Book)) + "\n");
-  return 0;
+  // The word booklookup-log.txt gives a code whose page this is.
+  const bk::Outcome outcome = found ? bk::Outcome::kBook : bk::Outcome::kNoTitle;
+  WriteUtf8(Stream::kOut, "run log: " + bk::AnsiToUtf8(bk::OutcomeWord(outcome)) + "\n");
+  return found ? 0 : kExitNoTitle;
 }

@@ -24,10 +24,11 @@ fixtures="$root/page/tests/fixtures/inspect"
 iconv -f CP932 -t UTF-8 "$sample" >"$work/utf8.html"
 sed 's/charset=Shift_JIS/charset=EUC-JP/' "$sample" >"$work/euc-declared.html"
 
-cli_check 0 'out:^ 1 Title +月夜の図書館' '!err:warning' -- "${inspect[@]}" "$(path "$sample")"
+cli_check 0 'out:^ 1 Title +月夜の図書館' 'out:^run log: 取得' '!err:warning' -- "${inspect[@]}" "$(path "$sample")"
 cli_check 4 'err:^inspect-page: cannot read .*missing\.html: .+' -- "${inspect[@]}" "$(path "$work/missing.html")"
 cli_check 4 'err:^inspect-page: cannot read .*: it is a folder' -- "${inspect[@]}" "$(path "$work")"
-cli_check 1 'out:^no item title on this page' -- "${inspect[@]}" "$(path "$fixtures/no_title.html")"
+# A page the run log calls 書名なし (the kept pages are such pages).
+cli_check 1 'out:^no item title on this page' 'out:^run log: 書名なし' -- "${inspect[@]}" "$(path "$fixtures/no_title.html")"
 cli_check 2 'err:^inspect-page: there is no working folder .*nowhere' -- \
   "${inspect[@]}" "$(path "$sample")" "$(path "$work/nowhere")"
 # Parsed as the plug-in would, with a warning.
