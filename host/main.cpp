@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "record/describe_record.h"
 #include "record/result_line.h"
+#include "record/work_files.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 
@@ -42,6 +43,7 @@ constexpr char kUsage[] =
     "  --runs N            look the codes up N times in this process\n"
     "  --post-quit         ask to quit before the run; tell whether the request survived it\n"
     "  --nested-call PATH  call the plug-in again, from a window message during the run\n"
+    "  --log               after the summary, print the plug-in's run log (WORKDIR\\booklookup-log.txt)\n"
     "  --help              print this and exit\n"
     "Each failed download is told on stderr. On the virtual display of tools/wine-run.sh\n"
     "the plug-in's dialogs are answered and told on stderr as \"dialog: <text>\".\n"
@@ -55,6 +57,7 @@ struct CommandLine {
   std::string codes;
   int runs = 1;
   bool post_quit = false;
+  bool print_log = false;
 };
 
 struct NestedCall {
@@ -114,6 +117,8 @@ CommandLine Parse(int argc, char** argv) {
       options.trace = true;
     } else if (arg == "--post-quit") {
       line.post_quit = true;
+    } else if (arg == "--log") {
+      line.print_log = true;
     } else if ((text != text_options.end() || number != number_options.end()) && i + 1 == argc) {
       UsageError(bk::AnsiToUtf8(arg) + " needs a value");
     } else if (text != text_options.end()) {
@@ -186,6 +191,22 @@ int PrintResults(const std::string& path) {
   return static_cast<int>(lines.size());
 }
 
+// The plug-in's own log of the run, in UTF-8, to be compared with the
+// summary by eye.
+void PrintRunLog(const std::string& work_dir) {
+  const std::string path = work_dir + std::string(bk::kRunLogFile);
+  std::string bytes;
+  try {
+    bytes = bk::platform::ReadWholeFile(path);
+  } catch (const bk::platform::FileError& error) {
+    Print("\nNo run log: " + bk::AnsiToUtf8(error.what()) + "\n");
+    return;
+  }
+  std::string text = bk::AnsiToUtf8(bytes);
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  Print("\nRun log " + bk::AnsiToUtf8(path) + ":\n" + text);
+}
+
 // One call of the plug-in, its books and its summary; answers the exit status.
 int LookUp(LookupFn lookup, const CommandLine& line) {
   bk::host::CurrentRun() = {};
@@ -202,6 +223,7 @@ int LookUp(LookupFn lookup, const CommandLine& line) {
     Print("No result file was written.\n");
   }
   Print(bk::host::Summary(bk::host::CurrentRun(), outcome));
+  if (line.print_log) PrintRunLog(line.work_dir);
   return bk::host::ExitStatus(outcome);
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace bk {
 
 using InternetConnectFn = BOOL(__stdcall*)(const char* address);
@@ -17,10 +19,15 @@ struct HostServices {
   IsbnCheckFn ISBNChkFunc = nullptr;
 };
 
+struct Binding {
+  bool bound = false;
+  std::string shown;  // the texts of the message boxes shown, one after the other
+};
+
 // Loads kuraloq.exe from the executable's directory and looks up all the
 // services the host offers, in order. A failed load or a missing name is
 // shown in a system message box; a missing name fails the binding.
-bool BindHostServices(HostServices& services);
+Binding BindHostServices(HostServices& services);
 // Frees the host module when it was loaded.
 void ReleaseHostServices(HostServices& services);
 

@@ -16,17 +16,19 @@ constexpr const char* kServiceNames[] = {
     "WaitWindowView",      "WaitBarView",      "WaitWindowClose",        "SelectExportFunc",
 };
 
-void ShowBindingError(const std::string& text) {
+void ShowBindingError(const std::string& text, Binding& binding) {
   MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+  binding.shown += text;
 }
 
 }  // namespace
 
-bool BindHostServices(HostServices& services) {
+Binding BindHostServices(HostServices& services) {
+  Binding binding;
   const std::string host_path = ExecutableDirectory() + "kuraloq.exe";
   services.module = LoadLibraryA(host_path.c_str());
   if (services.module == nullptr) {
-    ShowBindingError(host_path + "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B");  // がありません。
+    ShowBindingError(host_path + "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B", binding);  // がありません。
     // Goes on with the empty handle, which searches the running executable.
   }
   void* found[sizeof kServiceNames / sizeof kServiceNames[0]] = {};
@@ -38,14 +40,16 @@ bool BindHostServices(HostServices& services) {
           "\x8a\xd6\x90\x94\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "BKuraloq\x81"
           "A\x82\xdc\x82\xbd\x82\xcd\x81" "A\x83v\x83\x89\x83O\x83" "C\x83\x93\x82\xcc\x83o\x81["
           "\x83W\x83\x87\x83\x93\x82\xaa\x8c\xc3\x82\xa2\x89\xc2\x94\x5c\x90\xab\x82\xaa\x82\xa0"
-          "\x82\xe8\x82\xdc\x82\xb7\x81" "B");
-      return false;
+          "\x82\xe8\x82\xdc\x82\xb7\x81" "B",
+          binding);
+      return binding;
     }
   }
   services.InternetConnectFunc = reinterpret_cast<InternetConnectFn>(found[0]);
   services.HTTPDownloadFunc = reinterpret_cast<HttpDownloadFn>(found[1]);
   services.ISBNChkFunc = reinterpret_cast<IsbnCheckFn>(found[7]);
-  return true;
+  binding.bound = true;
+  return binding;
 }
 
 void ReleaseHostServices(HostServices& services) {

@@ -23,6 +23,11 @@
 #include "record/run_state.h"
 #include "record/site.h"
 #include "plugin/wait_window.h"
+#include "platform/clock.h"
+#include "plugin/product.h"
+#include "runlog/kept_pages.h"
+#include "runlog/log_file.h"
+#include "runlog/notes.h"
 #include "text/lines.h"
 
 namespace bk {
@@ -61,6 +66,22 @@ struct RunFiles {
   std::string settings;  // the host's Setting.ini
 };
 
+// The run's log and what it has kept of the pages that gave no book.
+struct RunNotes {
+  RunLog log;
+  KeepBudget kept;
+};
+
+// The log's bookkeeping never changes the run: lack of memory for it only
+// leaves the log short.
+template <typename Step>
+void Note(Step&& step) noexcept {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 enum class CodeOutcome { kNoLine, kLine, kNotConnected };
 
 // The host's answer, copied at once; null reads as empty.
@@ -69,15 +90,30 @@ std::string CheckCode(const HostServices& host, const std::string& code) {
   return answer != nullptr ? answer : "";
 }
 
-// Looks up one code into Book; on success appends its result line.
+// A page that gave no book is kept for the user to look at; Stop pressed
+// while it was read cut it short, which is no fault of the page.
+void NotePageWithoutTitle(RunNotes& notes, CodeEntry& entry, const std::string& page, const std::string& code) {
+  if (StopRequested) {
+    NoteStoppedInPage(entry);
+  } else {
+    NoteNoTitle(entry, KeepPage(WorkDir, page, code, notes.kept));
+  }
+}
+
+// Looks up one code into Book; on success appends its result line. What
+// became of it goes into its log entry.
 CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& code,
-                       std::vector<std::string>& lines) {
+                       std::vector<std::string>& lines, RunNotes& notes, CodeEntry& entry) {
   run.dictionaries_loaded = true;
   BeginBook(code);
   ApplyShortLineRule();
 
   code = CheckCode(run.host, Book[field::Isbn]);
-  if (code.empty()) return CodeOutcome::kNoLine;
+  Note([&] { entry.code = code; });
+  if (code.empty()) {
+    Note([&] { NoteNotAccepted(entry); });
+    return CodeOutcome::kNoLine;
+  }
   const std::string address = std::string(site::kPageHost) + site::kPagePath + code;
   if ((run.host.InternetConnectFunc(address.c_str()) & 0xFF) == 0) {
     ShowRunMessage(kNotConnectedMessage, run.wait_window->Handle());
@@ -87,7 +123,10 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   // there to be read under this code.
   platform::DeleteFileIfPresent(files.page);
   run.host.HTTPDownloadFunc(files.page.c_str(), address.c_str());
-  if (!platform::FileExists(files.page)) return CodeOutcome::kNoLine;
+  if (!platform::FileExists(files.page)) {
+    Note([&] { NoteNoPage(entry); });
+    return CodeOutcome::kNoLine;
+  }
   Book[field::PageUrl] = address;
   run.host.HTTPDownloadFunc(files.page.c_str(), address.c_str());
   // What the page costs stays with this book: a page too large for memory
@@ -95,7 +134,10 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   // next code. (The user's own files were read above; lack of memory there
   // ends the run.)
   try {
-    if (!ParseProductPage(files.page, site::kImagePrefix)) return CodeOutcome::kNoLine;
+    if (!ParseProductPage(files.page, site::kImagePrefix)) {
+      Note([&] { NotePageWithoutTitle(notes, entry, files.page, code); });
+      return CodeOutcome::kNoLine;
+    }
     CheckCode(run.host, Book[field::Isbn]);
     code = CheckCode(run.host, Book[field::Isbn]);
     ApplyLongLineRule();
@@ -104,13 +146,44 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
     lines.push_back(ResultLine(Book));
   } catch (const std::bad_alloc&) {
     Book.Clear();
+    Note([&] { NoteOutOfMemory(entry, KeepPage(WorkDir, files.page, code, notes.kept)); });
     return CodeOutcome::kNoLine;
   } catch (const std::length_error&) {
     // A size beyond what the address space can hold.
     Book.Clear();
+    Note([&] { NoteOutOfMemory(entry, KeepPage(WorkDir, files.page, code, notes.kept)); });
     return CodeOutcome::kNoLine;
   }
+  Note([&] {
+    entry.code = code;
+    NoteBook(notes.log, entry, Book);
+  });
   return CodeOutcome::kLine;
+}
+
+// Looks up every code of the list; how the loop ended. An error ends the run
+// with the message the user is shown.
+RunEnd LookUpCodes(RunResources& run, const RunFiles& files, std::vector<std::string>& code_list,
+                   std::vector<std::string>& lines, RunNotes& notes) {
+  const int total = static_cast<int>(code_list.size());
+  for (int i = 0; i < total; ++i) {
+    ProcessPendingMessages(run.wait_window->Handle());
+    if (StopRequested) return RunEnd::kStopped;
+    run.wait_window->ShowProgress(i + 1, total);
+    const std::string input_line = code_list[i];
+    CodeEntry unlogged;  // stands in when the log could not be made
+    CodeEntry& entry = i < static_cast<int>(notes.log.codes.size()) ? notes.log.codes[i] : unlogged;
+    CodeOutcome outcome;
+    try {
+      outcome = LookUpCode(run, files, code_list[i], lines, notes, entry);
+    } catch (...) {
+      Note([&] { NoteFailedAt(entry); });
+      throw RunFailure(RunErrorMessage(std::current_exception(), input_line));
+    }
+    if (outcome == CodeOutcome::kNotConnected) return RunEnd::kNoConnection;
+  }
+  // Stop pressed during the last page.
+  return StopRequested ? RunEnd::kStopped : RunEnd::kAllLookedUp;
 }
 
 }  // namespace
@@ -119,34 +192,46 @@ void RunLookup(std::string_view work_dir, std::string_view result_path, const ch
   StopRequested = false;  // a stop ends one run, not every later one
   WorkDir = work_dir;
   platform::DeleteFileIfPresent(result_path);
-  if (codes == nullptr || *codes == '\0') {
+  Note([] { RemoveKeptPages(WorkDir); });  // this lookup's folder holds this lookup's pages
+  std::vector<std::string> code_list;
+  if (codes != nullptr) {
+    for (std::string_view line : SplitLines(codes)) code_list.emplace_back(line);
+  }
+  RunNotes notes;
+  Note([&] { notes.log = StartRunLog(product::kVersion, platform::Now(), result_path, code_list); });
+  // Every way the run ends writes the log, with the message that ended it:
+  // no codes, no host, no connection, an error.
+  const auto end_log = [&](RunEnd how, std::string_view message, int result_lines) {
+    Note([&] { EndRunLog(notes.log, how, message, result_lines); });
+    WriteRunLog(WorkDir, notes.log);
+  };
+  if (code_list.empty()) {
+    end_log(RunEnd::kFailed, kNoCodesMessage, 0);
     ShowRunMessage(kNoCodesMessage);
     return;
   }
-  std::vector<std::string> code_list;
-  for (std::string_view line : SplitLines(codes)) code_list.emplace_back(line);
 
   RunResources run;
-  if (!BindHostServices(run.host)) return;
-  run.wait_window = std::make_unique<TfrmWait>();
-  run.wait_window->Show();
-  const RunFiles files{WorkDir + "Temp.html", ExecutableDirectory() + std::string(kSettingsFile)};
-  std::vector<std::string> lines;
-  const int total = static_cast<int>(code_list.size());
-  for (int i = 0; i < total; ++i) {
-    ProcessPendingMessages(run.wait_window->Handle());
-    if (StopRequested) break;
-    run.wait_window->ShowProgress(i + 1, total);
-    const std::string input_line = code_list[i];
-    CodeOutcome outcome;
-    try {
-      outcome = LookUpCode(run, files, code_list[i], lines);
-    } catch (...) {
-      throw RunFailure(RunErrorMessage(std::current_exception(), input_line));
+  try {
+    const Binding binding = BindHostServices(run.host);
+    if (!binding.bound) {
+      end_log(RunEnd::kFailed, binding.shown, 0);
+      return;
     }
-    if (outcome == CodeOutcome::kNotConnected) break;
+    run.wait_window = std::make_unique<TfrmWait>();
+    run.wait_window->Show();
+    const RunFiles files{WorkDir + "Temp.html", ExecutableDirectory() + std::string(kSettingsFile)};
+    std::vector<std::string> lines;
+    const RunEnd how = LookUpCodes(run, files, code_list, lines, notes);
+    WriteResultFile(result_path, lines);
+    end_log(how, how == RunEnd::kNoConnection ? kNotConnectedMessage : "", static_cast<int>(lines.size()));
+  } catch (...) {
+    // The same message the host's caller shows for this error.
+    std::string message;
+    Note([&] { message = RunErrorMessage(std::current_exception(), ""); });
+    end_log(RunEnd::kFailed, message, 0);
+    throw;
   }
-  WriteResultFile(result_path, lines);
 }
 
 }  // namespace bk
