@@ -194,11 +194,19 @@ TEST(RunLog, AnErrorThatEndsTheRunIsInTheLogAndNoCodeWasLookedUp) {
   box.AddSamplePage(kBookA);
   box.AddSamplePage(kBookB);
   const test::UnreadableFile locked(box.work_dir + "AuthDB.dat");
-  const HostRun run = RunHost(box, {"--pages", box.pages_dir}, {kBookA, kBookB});
+  // The host answers the dialog and tells its text (UTF-8) on stderr.
+  RunControl control;
+  control.host_answers_dialogs = true;
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir}, {kBookA, kBookB}, control);
   EXPECT_EQ(run.exit_code, 3) << run.output;
-  ASSERT_EQ(run.dialogs.size(), 1u);
+  std::vector<std::string> told;
+  for (std::string_view line : SplitLines(run.errors)) {
+    if (line.substr(0, 8) == "dialog: ") told.emplace_back(line.substr(8));
+  }
+  ASSERT_EQ(told.size(), 1u) << run.errors;
+  EXPECT_NE(told[0].find("AuthDB.dat"), std::string::npos) << told[0];
   const Log log = ReadLog(box);
-  EXPECT_EQ(log.Row("終わり方"), (std::vector<std::string>{"終わり方", test::Utf8(run.dialogs[0].text)}));
+  EXPECT_EQ(log.Row("終わり方"), (std::vector<std::string>{"終わり方", told[0]}));
   EXPECT_EQ(log.Row("結果の行数"), (std::vector<std::string>{"結果の行数", "0"}));
   const auto rows = log.Codes();
   ASSERT_EQ(rows.size(), 2u);
