@@ -1,13 +1,13 @@
 // What the run log costs a lookup of 1,000 codes: the host-free steps of
 // every code (the page copied to Temp.html as the host's download leaves it,
 // the dictionaries, the parse, the label and volume, the result line, the
-// result file at the end), with and without the log's part (the clean-up of
-// kept pages, one entry per code with its unread names, the log's text
-// written through its side file). The steps of the real run also wait for
-// the host, so the share printed here is the most the log can add. Paired
-// rounds of processor time (the machine may be shared, and waiting for a
-// processor is no cost of the log), the arms taking turns at going first;
-// the median of the rounds' shares; exit status 1 at 5 % or more.
+// result file at the end) against the log's part of the same lookup (the
+// clean-up of kept pages, one entry per code with its unread names from the
+// code's record, the log's text written through its side file), each timed
+// as a whole. The steps of the real run also wait for the host, so the share
+// printed here is the most the log can add. Processor time (the machine may
+// be shared, and waiting for a processor is no cost of the log), medians of
+// the rounds; exit status 1 at 5 % or more.
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
@@ -42,16 +42,16 @@ struct Sample {
   std::string page;  // path
 };
 
-// The lookup of kCodes codes, the sample books in turn; with_log adds what
-// the run does for its log.
-void LookUp(const std::vector<Sample>& samples, const std::string& page_file, bool with_log) {
-  RunLog log;
+std::vector<std::string> Codes(const std::vector<Sample>& samples) {
   std::vector<std::string> codes;
   for (int i = 0; i < kCodes; ++i) codes.push_back(samples[i % samples.size()].code);
-  if (with_log) {
-    RemoveKeptPages(WorkDir);
-    log = StartRunLog("1.2.3", platform::Now(), WorkDir + "result.txt", codes);
-  }
+  return codes;
+}
+
+// The lookup of kCodes codes, the sample books in turn; the records of the
+// books found, as the run has them when it notes them in the log.
+std::vector<TBase> LookUp(const std::vector<Sample>& samples, const std::string& page_file) {
+  std::vector<TBase> books;
   std::vector<std::string> lines;
   for (int i = 0; i < kCodes; ++i) {
     const Sample& sample = samples[i % samples.size()];
@@ -60,18 +60,24 @@ void LookUp(const std::vector<Sample>& samples, const std::string& page_file, bo
     if (!ParseProductPage(page_file, "https://img.example/")) continue;
     CompleteBook();
     lines.push_back(ResultLine(Book));
-    if (with_log) {
-      log.codes[i].code = sample.code;
-      NoteBook(log, log.codes[i], Book);
-    }
+    books.push_back(Book);
   }
   WriteResultFile(WorkDir + "result.txt", lines);
-  if (with_log) {
-    EndRunLog(log, RunEnd::kAllLookedUp, "", static_cast<int>(lines.size()));
-    WriteRunLog(WorkDir, log);
-  }
   FreeAuthorDictionary();
   FreeLabelDictionary();
+  return books;
+}
+
+// What the run does for its log in that lookup.
+void Log(const std::vector<std::string>& codes, const std::vector<TBase>& books) {
+  RemoveKeptPages(WorkDir);
+  RunLog log = StartRunLog("1.2.3", platform::Now(), WorkDir + "result.txt", codes);
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    log.codes[i].code = codes[i];
+    NoteBook(log, log.codes[i], books[i]);
+  }
+  EndRunLog(log, RunEnd::kAllLookedUp, "", static_cast<int>(books.size()));
+  WriteRunLog(WorkDir, log);
 }
 
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -95,26 +101,19 @@ int Run() {
   }
   WorkDir = dir.string() + "/";
   const std::string page_file = WorkDir + "Temp.html";
-  std::vector<double> without, with;
+  const std::vector<std::string> codes = Codes(samples);
+  std::vector<double> lookup_ms, log_ms;
   for (int round = 0; round < kRounds; ++round) {
-    const auto time_without = [&] { without.push_back(Timed([&] { LookUp(samples, page_file, false); })); };
-    const auto time_with = [&] { with.push_back(Timed([&] { LookUp(samples, page_file, true); })); };
-    if (round % 2 == 0) {
-      time_without();
-      time_with();
-    } else {
-      time_with();
-      time_without();
-    }
+    std::vector<TBase> books;
+    lookup_ms.push_back(Timed([&] { books = LookUp(samples, page_file); }));
+    log_ms.push_back(Timed([&] { Log(codes, books); }));
   }
-  std::vector<double> shares;
-  for (int round = 0; round < kRounds; ++round) shares.push_back(with[round] / without[round] - 1);
-  const double without_ms = bench::Median(without);
-  const double with_ms = bench::Median(with);
-  const double share = bench::Median(shares);
-  std::printf("lookup of %d codes (the %zu sample pages in turn), processor time, medians of %d paired rounds: "
-              "without the log %.1f ms, with it %.1f ms; the log's share, median of the rounds' %+.1f %% (limit %.0f %%)%s\n",
-              kCodes, samples.size(), kRounds, without_ms, with_ms, 100 * share, 100 * kLimit,
+  const double lookup = bench::Median(lookup_ms);
+  const double log = bench::Median(log_ms);
+  const double share = log / lookup;
+  std::printf("lookup of %d codes (the %zu sample pages in turn), processor time, medians of %d rounds: "
+              "the lookup %.1f ms, the log's part %.2f ms, its share %.2f %% (limit %.0f %%)%s\n",
+              kCodes, samples.size(), kRounds, lookup, log, 100 * share, 100 * kLimit,
               share >= kLimit ? "  TOO HIGH" : "");
   fs::remove_all(dir);
   return share < kLimit ? 0 : 1;

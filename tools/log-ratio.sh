@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the run log adds to a lookup of 1,000 codes with the sample pages:
 # builds the optimised native benchmark and prints the log's share of the
-# lookup's time from paired rounds (limit 5 %; exit status 1 at or above).
+# lookup's processor time (limit 5 %; exit status 1 at or above).
 #   tools/log-ratio.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
