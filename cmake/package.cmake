@@ -31,6 +31,10 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/LICENSE)
   install(FILES LICENSE DESTINATION .)
 endif()
 
+# CPack packs what is built and builds nothing itself: ./package.sh and the
+# test command build first. A build of the whole tree from CPack costs minutes
+# in the emulated machine, and two package tests would build it at once.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -52,4 +56,6 @@ foreach(mode contents lookup)
                    $<TARGET_FILE:kuraloq> ${CMAKE_BINARY_DIR}/wineprefix ${bk_package_program_files})
 endforeach()
 set_tests_properties(bk_package_contents PROPERTIES LABELS no-wine)
-set_tests_properties(bk_package_lookup PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+bk_test_timeout(bk_package_contents 60)
+set_tests_properties(bk_package_lookup PROPERTIES RESOURCE_LOCK wine_windows SKIP_RETURN_CODE 77)
+bk_test_timeout(bk_package_lookup 120)

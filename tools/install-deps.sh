@@ -28,8 +28,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# A kernel that runs no 32-bit code cannot start Wine: with BK_WINE_VM=1 the
-# Windows tests then run in an emulated machine (tools/vm-run.sh).
-if ! wine --version >/dev/null 2>&1 && [ "${BK_WINE_VM:-0}" = 1 ]; then
+# A kernel that runs no 32-bit code cannot start Wine: the Windows tests then
+# run in an emulated machine (tools/vm-run.sh), as they do anywhere with
+# BK_WINE_VM=force.
+if [ "${BK_WINE_VM:-}" = force ] || ! wine --version >/dev/null 2>&1; then
   "$(dirname "$0")/install-vm.sh"
 fi

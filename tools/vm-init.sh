@@ -29,7 +29,6 @@ ctl=$r/run/bk-vm
 mkdir -p $ctl
 p9 bkctl $ctl cache=none || fail "cannot mount the control folder"
 . $ctl/vm.conf
-p9 bkshare "$r$BK_VM_SHARE" cache=loose || fail "cannot mount $BK_VM_SHARE"
 mount -t proc proc $r/proc
 mount -t sysfs sys $r/sys
 mount -t devtmpfs dev $r/dev
@@ -43,6 +42,10 @@ mount -t devpts devpts $r/dev/pts
 for d in /tmp /var/tmp /dev/shm; do
   mount -t tmpfs -o mode=1777 tmp "$r$d" || fail "cannot mount $d"
 done
+# The shared folder last, so that it shows also where it lies under one of
+# the folders above.
+mkdir -p "$r$BK_VM_SHARE"
+p9 bkshare "$r$BK_VM_SHARE" cache=loose || fail "cannot mount $BK_VM_SHARE"
 ip link set lo up
 hostname "$BK_VM_HOSTNAME"
 

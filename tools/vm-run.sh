@@ -2,22 +2,23 @@
 # Runs a command inside an emulated x86-64 machine whose kernel executes
 # 32-bit programs, for machines whose own kernel does not (Wine's 32-bit
 # loader cannot start there). The machine sees this machine's root read-only
-# and the repository's parent folder read-write at the same path, so the
-# command, its working folder and every absolute path are the same inside.
+# and the repository read-write at the same path, so the command, its working
+# folder (which must be in the repository) and every absolute path are the
+# same inside, wherever the repository is: /tmp included.
 #   vm-run.sh CMD [ARGS...]   exit status: CMD's
 #   vm-run.sh --check         exit 0 when what the machine needs is
 #                             installed, else 77
 # Exit status 77 when the machine cannot be used (nothing installed, no
 # kernel, or it did not boot), 125 when it stopped before CMD ended. The
 # command's stdin is empty; the display, the session and HOME are not passed
-# in (HOME is an empty folder in /tmp); /tmp, /run and /var/tmp are empty.
+# in (HOME is an empty folder in /tmp); /tmp, /run and /var/tmp are empty
+# but for the repository.
 # tools/install-vm.sh installs what it needs. BK_VM_MEMORY (default 4G) and
 # BK_VM_TIMEOUT (seconds, default 3600) set the machine's memory and how long
 # it may run.
 set -euo pipefail
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-share="$(dirname "$repo")"
 
 unusable() {
   echo "vm-run.sh: the virtual machine cannot be used: $*" >&2
@@ -37,9 +38,9 @@ done
 [ "${1:-}" = "--check" ] && exit 0
 [ $# -gt 0 ] || { echo "usage: vm-run.sh CMD [ARGS...]" >&2; exit 2; }
 case "$PWD/" in
-  /tmp/*|/run/*|/var/tmp/*)
-    echo "vm-run.sh: the machine has its own empty $PWD: run from a folder outside /tmp, /run and /var/tmp" >&2
-    exit 2 ;;
+  "$repo"/*) ;;
+  *) echo "vm-run.sh: the machine sees only the repository $repo: run from a folder in it, not $PWD" >&2
+     exit 2 ;;
 esac
 
 # The initramfs: busybox, our init and the modules that mount 9p over
@@ -97,7 +98,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-printf 'BK_VM_SHARE=%q BK_VM_HOSTNAME=%q\n' "$share" "$(hostname)" > "$ctl/vm.conf"
+printf 'BK_VM_SHARE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$(hostname)" > "$ctl/vm.conf"
 {
   echo "# written by vm-run.sh, run by bash"
   # The caller's environment, less what names this machine's display,
@@ -126,7 +127,7 @@ qemu=(
   -kernel "$kernel" -initrd "$initrd"
   -append "console=ttyS0 quiet panic=-1 rdinit=/init"
   -virtfs "local,path=/,mount_tag=bkroot,security_model=none,readonly=on,multidevs=remap"
-  -virtfs "local,path=$share,mount_tag=bkshare,security_model=none,multidevs=remap"
+  -virtfs "local,path=$repo,mount_tag=bkshare,security_model=none,multidevs=remap"
   -virtfs "local,path=$ctl,mount_tag=bkctl,security_model=none"
   -serial "file:$ctl/console.log"
   -serial "file:$ctl/out" -serial "file:$ctl/err"

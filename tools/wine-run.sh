@@ -2,9 +2,12 @@
 # Runs a Windows program under 32-bit Wine with the ANSI code page 932.
 # The prefix is BK_WINEPREFIX (CTest sets it to one inside the build tree),
 # else build/wineprefix of this repository. Without an X display a virtual
-# one is started, so dialogs and windows are real.
-#   wine-run.sh PROGRAM [ARGS...]
+# one is started (tools/virtual-display.sh), so dialogs and windows are real;
+# --no-display skips that for console programs that open no window.
+#   wine-run.sh [--no-display] PROGRAM [ARGS...]
 #   wine-run.sh --check     exit 0 when this machine can run them, else 77
+#   wine-run.sh --make-prefix   make the prefix if there is none, run nothing
+# What reaches stdout and stderr is the program's own output, byte for byte.
 # Exit status 77 (what CTest counts as skipped) when this machine cannot run
 # 32-bit Windows programs at all.
 set -euo pipefail
@@ -16,6 +19,8 @@ if ! wine --version >/dev/null 2>&1; then
   exit 77
 fi
 [ "${1:-}" = "--check" ] && exit 0
+display=1
+[ "${1:-}" = "--no-display" ] && { display=""; shift; }
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="${BK_WINEPREFIX:-$repo/build/wineprefix}"
 export WINEARCH=win32 WINEDEBUG=-all
@@ -35,19 +40,22 @@ if [ ! -f "$ready" ]; then
   flock 9
   if [ ! -f "$ready" ]; then
     [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
-    "${locale[@]}" wineboot -i >/dev/null 2>&1 || true
-    "${locale[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    wineserver -w
+    # No display here: with one, a new prefix asks in a dialog whether to
+    # install Wine's .NET and HTML engines, which nobody answers.
+    (
+      unset DISPLAY
+      export WINEDLLOVERRIDES="mscoree,mshtml="
+      "${locale[@]}" wineboot -i >/dev/null 2>&1 || true
+      "${locale[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+      wineserver -w
+    )
     touch "$ready"
   fi
   exec 9>&-
 fi
 
-# The virtual display's farewell ("X connection to :99 broken") is noise.
-exec 2> >(grep --line-buffered -v -e '^X connection to .* broken' >&2)
-if [ -z "${DISPLAY:-}" ]; then
-  # No one sees this display: programs that would wait on a dialog answer it.
-  export BK_VIRTUAL_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "${locale[@]}" wine "$@"
+[ "${1:-}" = "--make-prefix" ] && exit 0
+if [ -z "${DISPLAY:-}" ] && [ -n "$display" ]; then
+  exec "$repo/tools/virtual-display.sh" "${locale[@]}" wine "$@"
 fi
 exec "${locale[@]}" wine "$@"

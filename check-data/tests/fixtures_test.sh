@@ -17,7 +17,7 @@ run=()
 if [ "$1" = "--wine" ]; then
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
   export BK_WINEPREFIX="$2"
-  run=("$root/tools/wine-run.sh" "$(absolute "$3")")
+  run=("$root/tools/wine-run.sh" --no-display "$(absolute "$3")")
 else
   run=("$(absolute "$1")")
 fi

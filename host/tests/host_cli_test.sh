@@ -14,7 +14,8 @@ rm -rf "$work" && mkdir -p "$work"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
 host=("$root/tools/wine-run.sh" "$1")
 plugin="$(win "$2")" work_win="$(win "$work")"
-unset DISPLAY  # the virtual display, whatever the caller has
+# A virtual display, whatever the caller has.
+[ "${BK_VIRTUAL_DISPLAY:-}" = 1 ] || unset DISPLAY
 
 cli_check 0 'out:^usage: kuraloq.exe ' 'out:^  --nested-call PATH ' 'out:^Exit status: ' -- "${host[@]}" --help
 cli_check 0 'out:^usage: kuraloq.exe ' -- "${host[@]}" "$plugin" "$work_win" --help

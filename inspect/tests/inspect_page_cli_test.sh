@@ -12,7 +12,7 @@ rm -rf "$work" && mkdir -p "$work"
 if [ $# -ge 2 ]; then
   export BK_WINEPREFIX="$2"
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
-  inspect=("$root/tools/wine-run.sh" "$1")
+  inspect=("$root/tools/wine-run.sh" --no-display "$1")
   path() { printf 'Z:%s' "$1" | tr / '\\'; }
 else
   inspect=("$1")

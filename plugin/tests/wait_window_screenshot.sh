@@ -8,6 +8,10 @@ host_exe="$1" plugin="$2"
 export BK_WINEPREFIX="$3"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
+# On the test run's virtual display, or on one of its own.
+if [ "${BK_VIRTUAL_DISPLAY:-}" != 1 ]; then
+  WINEPREFIX="$BK_WINEPREFIX" exec "$root/tools/virtual-display.sh" "$0" "$@"
+fi
 work="$(pwd)/screenshot"
 rm -rf "$work" wait-window.png && mkdir -p "$work"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
@@ -33,7 +37,7 @@ export client_area_awk='
   }'
 
 # shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+bash -c '
   "$root/tools/wine-run.sh" "$host_exe" --delay 700 --pages "$pages_win" "$plugin_win" "$work_win" \
       9784991234507 9784991234606 9784991234705 >"$work/output.txt" 2>&1 &
   host=$!

@@ -3,16 +3,21 @@
 # the caller's environment (less the display), 32-bit programs run, the root
 # is read-only and the shared folder writable at its own path, stdout and
 # stderr reach the caller's own descriptors apart, and the exit status comes
-# back. A machine that cannot start gives 77. Skipped (77) unless BK_WINE_VM=1
-# asks for the emulated machine and it is installed.
+# back. A machine that cannot start gives 77. The scripts run from a copy
+# under /tmp, where a fresh clone may lie and where the machine has a /tmp of
+# its own. Skipped (77) where the emulated machine is not installed (machines
+# that run Wine natively need none).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-run="$root/tools/vm-run.sh"
-[ "${BK_WINE_VM:-0}" = 1 ] || exit 77
-"$run" --check || exit 77
+"$root/tools/vm-run.sh" --check || exit 77
 
-work="$(pwd)/vm-run-test"
-rm -rf "$work" && mkdir -p "$work" && cd "$work"
+copy="$(mktemp -d)"
+trap 'rm -rf "$copy"' EXIT
+mkdir -p "$copy/tools"
+cp "$root/tools/vm-run.sh" "$root/tools/vm-init.sh" "$copy/tools/"
+run="$copy/tools/vm-run.sh"
+work="$copy/vm-run-test"
+mkdir -p "$work" && cd "$work"
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
@@ -33,6 +38,9 @@ set +e
 } > out.txt 2> err.txt
 BK_VM_MEMORY=none "$run" true 2>/dev/null
 bad_status=$?
+# A folder the machine does not see is refused before it boots.
+outside=$(cd / && "$run" true 2>&1)
+outside_status=$?
 set -e
 
 [ "$status" -eq 7 ] || fail "exit status $status, want 7"
@@ -41,5 +49,7 @@ diff -u want.txt out.txt || fail "stdout differs"
 grep -qx to-stderr err.txt || fail "stderr lacks to-stderr: $(cat err.txt)"
 [ "$(cat probe.txt 2>/dev/null)" = $'two words\nand a line' ] || fail "environment or shared write lost: $(cat probe.txt 2>/dev/null)"
 [ "$bad_status" -eq 77 ] || fail "a machine that cannot start gave $bad_status, want 77"
+[ "$outside_status" -eq 2 ] && [[ "$outside" == *"run from a folder in it"* ]] \
+  || fail "a folder outside the repository gave $outside_status: $outside"
 [ "$fails" -eq 0 ] || exit 1
 echo "vm-run: ok"
