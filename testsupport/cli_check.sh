@@ -13,9 +13,9 @@ cli_check() {
   shift
   while [ "$1" != -- ]; do patterns+=("$1"); shift; done
   shift
-  # stderr is read to its end through a pipe: Wine's wrapper filters it in a
-  # process of its own that may still be writing when the program has exited.
-  errors=$(timeout 120 "$@" 2>&1 >"$cli_out") || rc=$?
+  # A program that runs past 120 s (times the test run's BK_TEST_TIME_SCALE)
+  # has hung.
+  errors=$(timeout $((120 * ${BK_TEST_TIME_SCALE:-1})) "$@" 2>&1 >"$cli_out") || rc=$?
   printf '%s\n' "$errors" >"$cli_err"
   [ "$rc" = "$want_rc" ] || problem="exit $rc, not $want_rc"
   for p in "${patterns[@]}"; do

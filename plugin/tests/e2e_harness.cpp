@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -20,6 +21,16 @@ constexpr int kMessageBoxIconId = 0x0440;  // the icon of the system's message b
 
 // One command-line argument; a trailing backslash is doubled so that it does
 // not escape the closing quote.
+// The test run's factor on time limits (BK_TEST_TIME_SCALE, set where the
+// tests run in an emulated machine): a limit here is for a machine that runs
+// Wine natively.
+DWORD Scaled(DWORD ms) {
+  char value[16] = {};
+  if (GetEnvironmentVariableA("BK_TEST_TIME_SCALE", value, sizeof value) == 0) return ms;
+  const unsigned long factor = std::strtoul(value, nullptr, 10);
+  return factor > 1 ? ms * factor : ms;
+}
+
 std::string Quote(const std::string& arg) {
   const bool trailing_backslash = !arg.empty() && arg.back() == '\\';
   return "\"" + arg + (trailing_backslash ? "\\" : "") + "\"";
@@ -102,7 +113,7 @@ Sandbox::Sandbox(const std::string& name, const std::string& host_exe, const std
   std::string command = remove;
   if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                      &startup, &process)) {
-    WaitForSingleObject(process.hProcess, 30000);
+    WaitForSingleObject(process.hProcess, Scaled(30000));
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
   }
@@ -187,7 +198,7 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
   while (WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
     if (!control.host_answers_dialogs) AnswerDialog(answered, run.dialogs);
     WatchWaitWindow(control.stop_at_counter, stopped, run);
-    if (GetTickCount() - start > control.timeout_ms) {
+    if (GetTickCount() - start > Scaled(control.timeout_ms)) {
       TerminateProcess(process.hProcess, 99);
       ADD_FAILURE() << "the host did not finish: " << command;
     }
