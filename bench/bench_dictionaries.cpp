@@ -2,7 +2,8 @@
 // people through the author dictionary. With an AuthDB.dat of 100,000 lines
 // (about 5 MB) that work must stay within 3x of the time it takes just to
 // read the same bytes into memory. After the two benchmarks the "ratio" is
-// printed from rounds that time both in turn.
+// printed from rounds that time both in turn; the exit status is 1 when it
+// reaches its limit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -149,8 +150,10 @@ void BM_DictionariesPerBook(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionariesPerBook)->Unit(benchmark::kMillisecond);
 
-// The ratio from rounds that time both in turn.
-void PrintRatio() {
+// The ratio from rounds that time both in turn; whether it is below its
+// limit.
+bool PrintRatio() {
+  constexpr double kLimit = 3;
   const Fixture& fixture = TheFixture();
   const ContributorList list = CreditsOfOneBook(fixture);
   const auto [read_ms, book_ms] = bench::PairedMedians(
@@ -159,9 +162,11 @@ void PrintRatio() {
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat"}) {
     bytes += std::filesystem::file_size(fixture.dir / name);
   }
+  const double ratio = book_ms / read_ms;
   std::printf("%ju bytes, medians of 400 rounds: per book %.3f ms, reading the bytes %.3f ms, "
-              "ratio %.2f (limit 3)\n",
-              bytes, book_ms, read_ms, book_ms / read_ms);
+              "ratio %.2f (limit %.0f)%s\n",
+              bytes, book_ms, read_ms, ratio, kLimit, bench::Verdict(ratio, kLimit));
+  return ratio < kLimit;
 }
 
 }  // namespace

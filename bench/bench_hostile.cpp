@@ -255,7 +255,7 @@ bool PrintRatios() {
     const double ratio = large_per_byte / small_per_byte;
     within = within && ratio < kLimit;
     std::printf("%-28s %10.2f %10.2f %12.2f %12.2f %7.2f%s\n", shape.name, small_ms, large_ms, small_per_byte,
-                large_per_byte, ratio, ratio < kLimit ? "" : "  TOO HIGH");
+                large_per_byte, ratio, bench::Verdict(ratio, kLimit));
   }
   return within;
 }

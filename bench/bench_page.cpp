@@ -3,7 +3,8 @@
 // items with cover images) is timed against a single memchr pass over the
 // same bytes; a 5 MB page that is one line and a page of 100,000 short lines
 // must cost no more per byte than the 300 KB page, within a factor of 2. The
-// figures are printed after the benchmarks.
+// figures are printed after the benchmarks; the exit status is 1 when a limit
+// is reached. The realistic page's own time has only aims.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -204,8 +205,12 @@ double Microseconds(const std::function<void()>& work) {
 }
 
 // Medians of rounds that time everything in turn, so that other load on the
-// machine weighs on all alike.
-void PrintFigures() {
+// machine weighs on all alike. The realistic page's figures are aims; the
+// per-byte ratios of the other two pages are limits: whether both are kept.
+bool PrintFigures() {
+  constexpr double kAimMicroseconds = 300;
+  constexpr double kAimScans = 20;
+  constexpr double kLimit = 2;
   const Pages& pages = ThePages();
   std::vector<double> parse, scan, read, one_line, short_lines;
   for (int round = 0; round < 41; ++round) {
@@ -219,15 +224,18 @@ void PrintFigures() {
   }
   const double parse_us = Median(parse);
   const double per_byte = parse_us / pages.realistic_bytes;
-  const double one_line_per_byte = Median(one_line) / pages.one_line_bytes;
-  const double short_per_byte = Median(short_lines) / pages.short_lines_bytes;
-  std::printf("realistic page: %zu bytes, parse %.1f us, memchr pass %.2f us, ratio %.1f (aim below 20); "
-              "reading the file alone %.1f us\n",
-              pages.realistic_bytes, parse_us, Median(scan), parse_us / Median(scan), Median(read));
-  std::printf("one-line page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit 2)\n",
-              pages.one_line_bytes, Median(one_line), one_line_per_byte / per_byte);
-  std::printf("short-lines page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit 2)\n",
-              pages.short_lines_bytes, Median(short_lines), short_per_byte / per_byte);
+  const double one_line_ratio = Median(one_line) / pages.one_line_bytes / per_byte;
+  const double short_lines_ratio = Median(short_lines) / pages.short_lines_bytes / per_byte;
+  std::printf("realistic page: %zu bytes, parse %.1f us (aim below %.0f us), memchr pass %.2f us, ratio %.1f "
+              "(aim below %.0f); reading the file alone %.1f us\n",
+              pages.realistic_bytes, parse_us, kAimMicroseconds, Median(scan), parse_us / Median(scan), kAimScans,
+              Median(read));
+  std::printf("one-line page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit %.0f)%s\n",
+              pages.one_line_bytes, Median(one_line), one_line_ratio, kLimit, bench::Verdict(one_line_ratio, kLimit));
+  std::printf("short-lines page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit %.0f)%s\n",
+              pages.short_lines_bytes, Median(short_lines), short_lines_ratio, kLimit,
+              bench::Verdict(short_lines_ratio, kLimit));
+  return one_line_ratio < kLimit && short_lines_ratio < kLimit;
 }
 
 }  // namespace
@@ -246,8 +254,8 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  bk::PrintFigures();
+  const bool kept = bk::PrintFigures();
   benchmark::Shutdown();
   std::filesystem::remove_all(bk::ThePages().dir);
-  return 0;
+  return kept ? 0 : 1;
 }

@@ -85,17 +85,18 @@ bool PrintPlacementRatio(double first_ms) {
   const ContributorList few = Credits(kFew);
   const ContributorList many = Credits(kMany);
   constexpr int kFewRepeats = 40;
+  constexpr double kLimit = 2;
   const auto [few_ms, many_ms] = bench::PairedMedians(
       15, [&] { for (int i = 0; i < kFewRepeats; ++i) Place(few); }, [&] { Place(many); });
   const double few_us = 1000 * few_ms / kFewRepeats / kFew;
   const double many_us = 1000 * many_ms / kMany;
   const double ratio = many_us / few_us;
   std::printf("placement, time per credit, medians of 15 rounds: %zu credits %.3f us, "
-              "%zu credits %.3f us, ratio %.2f (limit 2)%s\n",
-              kFew, few_us, kMany, many_us, ratio, ratio >= 2 ? "  TOO HIGH" : "");
+              "%zu credits %.3f us, ratio %.2f (limit %.0f)%s\n",
+              kFew, few_us, kMany, many_us, ratio, kLimit, bench::Verdict(ratio, kLimit));
   std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n",
               kMany, first_ms, 1000 * first_ms / kMany);
-  return ratio < 2;
+  return ratio < kLimit;
 }
 
 // The first placement of the process.

@@ -83,6 +83,20 @@ inline int RunBenchmarks(int argc, char** argv, void (*figures)()) {
   return 0;
 }
 
+// Runs the registered benchmarks, then works out the figures after them,
+// which print each figure beside its limit and tell whether every limit was
+// kept: the exit status, 0 when it was, 1 when not.
+inline int RunBenchmarks(int argc, char** argv, bool (*figures)()) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  const bool kept = figures();
+  benchmark::Shutdown();
+  return kept ? 0 : 1;
+}
+
+// The mark printed after a figure that reaches its limit.
+inline const char* Verdict(double figure, double limit) { return figure < limit ? "" : "  TOO HIGH"; }
+
 // A folder of the benchmark under the temporary folder, created.
 inline std::filesystem::path MakeFolder(std::string_view name) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / std::string(name);

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (native, optimised) and prints their figures: time per
-# byte at each input size with the largest/smallest ratio (must stay below 2),
-# the dictionary reload against a plain read of the same bytes (below 3), the
-# page parse against one memchr pass, the contributor placement's time per
-# credit at 40,000 against 1,000 credits (below 2), check-data on a
-# 100,000-line AuthDB.dat against reading the file, and the hostile pages and
-# data files of bench_hostile at two sizes a factor of 4 apart (below 1.5),
-# and the run log's share of a 1,000-code lookup (below 5 %).
+# Builds the benchmarks (native, optimised), prints their figures and holds
+# every figure printed with a limit to it: time per byte at each input size
+# with the largest/smallest ratio (below 2), the dictionary work per book
+# against a plain read of the same bytes (below 3), the one-line and
+# short-lines pages' time per byte against the realistic page's (below 2),
+# the contributor placement's time per credit at 40,000 against 1,000
+# credits (below 2), check-data's figures, and the hostile pages and data
+# files of bench_hostile at two sizes a factor of 4 apart (below 1.5), and
+# the run log's share of a 1,000-code lookup (below 5 %). Each
+# program tells by its exit status whether it kept its limits and marks a
+# figure that broke one "TOO HIGH"; figures printed as aims fail nothing.
+# Exit status 1 when a limit broke; the last line names the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,20 +18,32 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 benches=(bench_text bench_platform bench_title_credits bench_dictionaries bench_page bench_placement
          bench_check_data bench_hostile bench_run_log)
 cmake --build build/bench -j"$(nproc)" --target "${benches[@]}" >/dev/null
-status=0
+
+broken=()
+# run NAME COMMAND...: prints the benchmark's name and output; NAME is
+# counted as broken when the command fails.
+run() {
+  local name=$1
+  shift
+  echo "== $name"
+  "$@" || broken+=("$name")
+}
+ratios() {
+  build/bench/bench/"$1" --benchmark_format=json --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | python3 tools/bench-ratio.py
+}
+
 for b in bench_text bench_platform bench_title_credits; do
-  echo "== $b"
-  build/bench/bench/$b --benchmark_format=json --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true 2>/dev/null | python3 tools/bench-ratio.py || status=1
+  run "$b" ratios "$b"
 done
-for b in bench_dictionaries bench_page bench_check_data; do
-  echo "== $b"
-  build/bench/bench/$b 2>/dev/null | tail -n 12
+for b in bench_dictionaries bench_page bench_placement bench_check_data; do
+  run "$b" build/bench/bench/"$b"
 done
-echo "== bench_placement"
-build/bench/bench/bench_placement 2>/dev/null | tail -n 5 || status=1
-echo "== bench_hostile"
-build/bench/bench/bench_hostile --benchmark_filter='^$' 2>/dev/null || status=1
-echo "== bench_run_log"
-build/bench/bench/bench_run_log || status=1
-exit $status
+run bench_hostile build/bench/bench/bench_hostile --benchmark_filter='^$'
+run bench_run_log build/bench/bench/bench_run_log
+
+if [ ${#broken[@]} -gt 0 ]; then
+  echo "bench.sh: FAILED: a limit broke in ${broken[*]} (the figures marked TOO HIGH above)" >&2
+  exit 1
+fi
+echo "bench.sh: every limit kept"
