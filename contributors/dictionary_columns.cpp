@@ -1,10 +1,8 @@
 #include "contributors/dictionary_columns.h"
 
 #include <algorithm>
-#include <functional>
+#include <deque>
 #include <numeric>
-#include <queue>
-#include <utility>
 
 #include "text/lead_byte.h"
 
@@ -30,28 +28,69 @@ struct Bar {
   bool Even() const { return (at - run_start) % 2 == 0; }
 };
 
-// The bars of the text in ascending order, found once each.
-class BarScanner {
- public:
-  explicit BarScanner(std::string_view text) : text_(text) { Advance(); }
+// The first bar at or after `from`, if any. The run before a bar reaches back
+// no further than the bar before it, so bars looked at once each cost their
+// own stretch of the text once.
+Bar BarFrom(std::string_view text, std::size_t from) {
+  Bar bar;
+  bar.at = from < text.size() ? text.find('|', from) : kNone;
+  if (bar.at == kNone) return bar;
+  bar.run_start = bar.at;
+  while (bar.run_start > 0 && IsLeadByte(static_cast<unsigned char>(text[bar.run_start - 1]))) --bar.run_start;
+  return bar;
+}
 
-  const Bar& current() const { return bar_; }
-  bool done() const { return bar_.at == kNone; }
-  void Advance() {
-    const std::size_t from = bar_.at == kNone ? 0 : bar_.at + 1;
-    const std::size_t at = from < text_.size() ? text_.find('|', from) : kNone;
-    bar_.at = at;
-    if (at == kNone) return;
-    // The run cannot reach back past the previous bar, so each byte is
-    // looked at once.
-    std::size_t run_start = at;
-    while (run_start > from && IsLeadByte(static_cast<unsigned char>(text_[run_start - 1]))) --run_start;
-    bar_.run_start = run_start;
+// The bars that end the columns, asked for starts in ascending order. Past
+// the first bar at or after a start, a bar starts a character exactly when it
+// is even, so the even bars that follow are the same for every start: a
+// cursor that only moves forward finds them once each, and only as far as a
+// start needs them. The author lookup's starts each follow the closing bar
+// of a key, so the stretches between the places it asks about are never
+// walked: a dictionary of megabytes costs little more than its few found
+// lines.
+class ColumnBars {
+ public:
+  explicit ColumnBars(std::string_view text) : text_(text) {}
+
+  // The first three bars before `end` that end a column of the text from
+  // `start` (kNone for the missing ones); starts must come in ascending
+  // order.
+  std::array<std::size_t, 3> From(std::size_t start, std::size_t end) {
+    std::array<std::size_t, 3> bars = {kNone, kNone, kNone};
+    if (first_.at == kNone ? !first_known_ : first_.at < start) first_ = BarFrom(text_, start);
+    first_known_ = true;
+    if (first_.at == kNone || first_.at >= end) return bars;
+    std::size_t found = 0;
+    if (first_.StartsCharacterFrom(start)) bars[found++] = first_.at;
+    while (!even_.empty() && even_.front() <= first_.at) even_.pop_front();
+    for (std::size_t k = 0; found < bars.size(); ++k) {
+      if (k == even_.size() && !FindNextEven(first_.at + 1)) break;
+      if (even_[k] >= end) break;
+      bars[found++] = even_[k];
+    }
+    return bars;
   }
 
  private:
+  // Appends the next even bar after those found before and at or after
+  // `from`; false when there is none.
+  bool FindNextEven(std::size_t from) {
+    for (Bar bar = BarFrom(text_, std::max(scanned_, from)); bar.at != kNone; bar = BarFrom(text_, bar.at + 1)) {
+      scanned_ = bar.at + 1;
+      if (bar.Even()) {
+        even_.push_back(bar.at);
+        return true;
+      }
+    }
+    scanned_ = text_.size();
+    return false;
+  }
+
   std::string_view text_;
-  Bar bar_;
+  Bar first_;                      // the first bar at or after the last start
+  bool first_known_ = false;
+  std::deque<std::size_t> even_;   // even bars after first_, ascending
+  std::size_t scanned_ = 0;        // every bar before it has been looked at
 };
 
 // Indices of the values in ascending order of the values.
@@ -65,62 +104,29 @@ std::vector<std::size_t> AscendingOrder(const std::vector<std::size_t>& values) 
 }  // namespace
 
 std::vector<DictionaryColumns> ColumnsAfter(std::string_view text, const std::vector<std::size_t>& starts) {
-  const std::size_t count = starts.size();
-  const std::vector<std::size_t> order = AscendingOrder(starts);
-  // Where each rest ends, and its first bar as the walk from its start sees
-  // it: the first bar at or after the start when that starts a character,
-  // else left to the next pass.
-  std::vector<std::size_t> ends(count, text.size());
-  std::vector<std::array<std::size_t, 3>> bars(count, {kNone, kNone, kNone});
-  // Bars after which the next even bar is wanted, with the query and which
-  // of its bars that will be.
-  using Wait = std::pair<std::size_t, std::size_t>;  // (bar, query * 3 + column)
-  std::priority_queue<Wait, std::vector<Wait>, std::greater<Wait>> waiting;
-  {
-    std::size_t terminator = 0;
-    bool terminator_known = false;
-    BarScanner scanner(text);
-    for (const std::size_t q : order) {
-      const std::size_t start = starts[q];
-      if (!terminator_known || (terminator != kNone && terminator < start)) {
-        terminator = text.find(kTerminator, start);
-        terminator_known = true;
-      }
-      if (terminator != kNone) ends[q] = terminator;
-      while (!scanner.done() && scanner.current().at < start) scanner.Advance();
-      if (scanner.done() || scanner.current().at >= ends[q]) continue;
-      const Bar& bar = scanner.current();
-      if (bar.StartsCharacterFrom(start)) {
-        bars[q][0] = bar.at;
-        waiting.emplace(bar.at, q * 3 + 1);
-      } else {
-        waiting.emplace(bar.at, q * 3);
-      }
+  std::vector<DictionaryColumns> columns(starts.size());
+  ColumnBars column_bars(text);
+  // The first "|" CR LF at or after a start is also the first after every
+  // later start that it does not precede, so the text is searched for it
+  // once.
+  std::size_t terminator = 0;
+  bool terminator_known = false;
+  for (const std::size_t q : AscendingOrder(starts)) {
+    const std::size_t start = starts[q];
+    if (!terminator_known || (terminator != kNone && terminator < start)) {
+      terminator = text.find(kTerminator, start);
+      terminator_known = true;
     }
-  }
-  // Past the first bar seen from a start, a bar starts a character exactly
-  // when it is even: one walk over the even bars answers every query.
-  for (BarScanner scanner(text); !scanner.done() && !waiting.empty(); scanner.Advance()) {
-    const Bar& bar = scanner.current();
-    if (!bar.Even()) continue;
-    while (!waiting.empty() && waiting.top().first < bar.at) {
-      const std::size_t q = waiting.top().second / 3, column = waiting.top().second % 3;
-      waiting.pop();
-      if (bar.at >= ends[q]) continue;
-      bars[q][column] = bar.at;
-      if (column < 2) waiting.emplace(bar.at, q * 3 + column + 1);
-    }
-  }
-  std::vector<DictionaryColumns> columns(count);
-  for (std::size_t q = 0; q < count; ++q) {
+    const std::size_t end = terminator != kNone ? terminator : text.size();
+    const std::array<std::size_t, 3> bars = column_bars.From(start, end);
     // Column k runs from after bar k-1 (the start for column 1) to bar k, or
     // to the end of the rest when bar k is missing; a column after a missing
     // bar is empty.
-    std::size_t from = starts[q];
+    std::size_t from = start;
     for (std::size_t k = 0; k < 3 && from != kNone; ++k) {
-      const std::size_t to = bars[q][k] != kNone ? bars[q][k] : ends[q];
+      const std::size_t to = bars[k] != kNone ? bars[k] : end;
       columns[q][k] = text.substr(from, to - from);
-      from = bars[q][k] != kNone ? bars[q][k] + 1 : kNone;
+      from = bars[k] != kNone ? bars[k] + 1 : kNone;
     }
   }
   return columns;

@@ -13,9 +13,10 @@ namespace bk {
 // author lookup reads after a key. Views into text.
 using DictionaryColumns = std::array<std::string_view, 3>;
 
-// The columns after each start, found in a few forward passes over the text
-// for all starts together: a text whose keys are followed by a long rest
-// without a closing "|" and CR LF must not be searched again for each.
+// The columns after each start, found for all starts together by walks that
+// never go back: a text whose keys are followed by a long rest without a
+// closing "|" and CR LF must not be searched again for each, and the
+// stretches between the starts are not walked at all.
 std::vector<DictionaryColumns> ColumnsAfter(std::string_view text, const std::vector<std::size_t>& starts);
 
 }  // namespace bk

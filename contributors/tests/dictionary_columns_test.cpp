@@ -26,13 +26,15 @@ std::vector<std::string> Strings(const DictionaryColumns& columns) {
 TEST(ColumnsAfter, AgreesWithSplittingEachRest) {
   // Bars, line ends and lead bytes of both ranges, so that a bar is often a
   // trail byte, and starts at every kind of place, inside runs of lead bytes
-  // too.
+  // too. Every fourth text is longer with many starts, so that the bars found
+  // for one start are taken up again by the starts after it.
   std::mt19937 random(8);
   const char alphabet[] = {'|', '|', 'a', '\x83', '\x83', '\xe0', '\r', '\n'};
   for (int round = 0; round < 3000; ++round) {
-    std::string text(random() % 120, ' ');
+    const bool many = round % 4 == 0;
+    std::string text(random() % (many ? 600 : 120), ' ');
     for (char& c : text) c = alphabet[random() % sizeof alphabet];
-    std::vector<std::size_t> starts(random() % 12);
+    std::vector<std::size_t> starts(random() % (many ? 60 : 12));
     for (std::size_t& start : starts) start = random() % (text.size() + 1);
     const std::vector<DictionaryColumns> columns = ColumnsAfter(text, starts);
     ASSERT_EQ(columns.size(), starts.size());
