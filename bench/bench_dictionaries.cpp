@@ -3,7 +3,7 @@
 // (about 5 MB) that work must stay within 3x of the time it takes just to
 // read the same bytes into memory. After the two benchmarks the "ratio" is
 // printed from rounds that time both in turn; the exit status is 1 when it
-// reaches its limit.
+// reaches its limit. --quick: 25,000 lines, limit 6.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@ namespace bk {
 namespace {
 
 constexpr int kAuthorLines = 100000;
+constexpr int kQuickAuthorLines = 25000;
 
 // A kanji of code page 932 from the lead bytes 0x88-0x9F; names that must
 // not be in the dictionary take theirs from 0xE0-0xEA instead.
@@ -54,22 +55,21 @@ std::string Reading(std::mt19937& random) {
 }
 
 // The working folder with the three dictionaries, and the credits of one
-// book: four people that the author dictionary knows (keyed at 10 %, 40 %,
-// 70 % and 95 % of the file) and six that it does not.
+// book: four people that the author dictionary of `lines` lines knows (keyed
+// at 10 %, 40 %, 70 % and 95 % of the file) and six that it does not.
 struct Fixture {
   std::filesystem::path dir;
   std::string work_dir;
   std::vector<std::string> credits;
 
-  Fixture() {
-    dir = bench::MakeFolder("bk_bench_dictionaries");
+  explicit Fixture(int lines) {
+    dir = bench::MakeFolder("bk_bench_dictionaries_" + std::to_string(lines));
     work_dir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
     std::mt19937 random(11);
     const std::map<int, std::string> known = {
-        {kAuthorLines / 10, "1"}, {kAuthorLines * 4 / 10, "1"},
-        {kAuthorLines * 7 / 10, "2"}, {kAuthorLines * 95 / 100, "4"}};
+        {lines / 10, "1"}, {lines * 4 / 10, "1"}, {lines * 7 / 10, "2"}, {lines * 95 / 100, "4"}};
     std::string authors;
-    for (int line = 0; line < kAuthorLines; ++line) {
+    for (int line = 0; line < lines; ++line) {
       const std::string key = Name(random, false);
       authors += "|" + key + "|" + Name(random, false, 1) + "|" + Reading(random) + "|" +
                  (line % 2 == 0 ? "note" + std::to_string(line) : "") + "|\r\n";
@@ -96,9 +96,9 @@ struct Fixture {
   }
 };
 
-const Fixture& TheFixture() {
-  static const Fixture fixture;
-  return fixture;
+const Fixture& FixtureOf(int lines) {
+  static std::map<int, Fixture> fixtures;
+  return fixtures.try_emplace(lines, lines).first->second;
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -119,7 +119,7 @@ void ReadTheDictionaries(const Fixture& fixture) {
 }
 
 void BM_ReadDictionaryBytes(benchmark::State& state) {
-  const Fixture& fixture = TheFixture();
+  const Fixture& fixture = FixtureOf(kAuthorLines);
   for (auto _ : state) ReadTheDictionaries(fixture);
 }
 BENCHMARK(BM_ReadDictionaryBytes)->Unit(benchmark::kMillisecond);
@@ -144,7 +144,7 @@ ContributorList CreditsOfOneBook(const Fixture& fixture) {
 }
 
 void BM_DictionariesPerBook(benchmark::State& state) {
-  const Fixture& fixture = TheFixture();
+  const Fixture& fixture = FixtureOf(kAuthorLines);
   const ContributorList list = CreditsOfOneBook(fixture);
   for (auto _ : state) DictionariesOfOneBook(fixture, list);
 }
@@ -152,21 +152,22 @@ BENCHMARK(BM_DictionariesPerBook)->Unit(benchmark::kMillisecond);
 
 // The ratio from rounds that time both in turn; whether it is below its
 // limit.
-bool PrintRatio() {
-  constexpr double kLimit = 3;
-  const Fixture& fixture = TheFixture();
+bool PrintRatio(const bench::Mode& mode) {
+  const double limit = mode.Limit(3);
+  const int rounds = mode.Pick(400, 100);
+  const Fixture& fixture = FixtureOf(mode.Pick(kAuthorLines, kQuickAuthorLines));
   const ContributorList list = CreditsOfOneBook(fixture);
   const auto [read_ms, book_ms] = bench::PairedMedians(
-      400, [&] { ReadTheDictionaries(fixture); }, [&] { DictionariesOfOneBook(fixture, list); });
+      rounds, [&] { ReadTheDictionaries(fixture); }, [&] { DictionariesOfOneBook(fixture, list); });
   std::uintmax_t bytes = 0;
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat"}) {
     bytes += std::filesystem::file_size(fixture.dir / name);
   }
   const double ratio = book_ms / read_ms;
-  std::printf("%ju bytes, medians of 400 rounds: per book %.3f ms, reading the bytes %.3f ms, "
+  std::printf("%ju bytes, medians of %d rounds: per book %.3f ms, reading the bytes %.3f ms, "
               "ratio %.2f (limit %.0f)%s\n",
-              bytes, book_ms, read_ms, ratio, kLimit, bench::Verdict(ratio, kLimit));
-  return ratio < kLimit;
+              bytes, rounds, book_ms, read_ms, ratio, limit, bench::Verdict(ratio, limit));
+  return ratio < limit;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // label lookup, result line) at two sizes a factor of 4 apart. The time per
 // byte of page and data files must not grow with the size: after the
 // benchmarks, the ratio of the two is printed for each shape (limit 1.5; the
-// exit status is 1 when one reaches it).
+// exit status is 1 when one reaches it). --quick: 64 KB against 256 KB,
+// limit 3.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -217,6 +218,8 @@ class Prepared {
 
 constexpr std::size_t kSmall = 256 << 10;
 constexpr std::size_t kLarge = 1 << 20;
+constexpr std::size_t kQuickSmall = 64 << 10;
+constexpr std::size_t kQuickLarge = 256 << 10;
 
 void BM_Hostile(benchmark::State& state, const Shape& shape) {
   const Prepared files(shape, static_cast<std::size_t>(state.range(0)));
@@ -238,24 +241,27 @@ const bool kRegistered = [] {
 // small one, the two timed in turn round by round so that other load and the
 // allocator's state weigh on both alike. False when a ratio reaches the
 // limit.
-bool PrintRatios() {
-  constexpr double kLimit = 1.5;
-  constexpr int kRounds = 7;
+bool PrintRatios(const bench::Mode& mode) {
+  const double limit = mode.Limit(1.5);
+  const int rounds = mode.Pick(7, 5);
+  const std::size_t small_size = mode.Pick(kSmall, kQuickSmall), large_size = mode.Pick(kLarge, kQuickLarge);
   bool within = true;
+  std::printf("each shape at %zu KB against %zu KB, medians of %d rounds (limit %.1f)\n", large_size >> 10,
+              small_size >> 10, rounds, limit);
   std::printf("%-28s %10s %10s %12s %12s %7s\n", "shape", "small ms", "large ms", "small ns/B",
               "large ns/B", "ratio");
   for (const Shape& shape : kShapes) {
-    const Prepared small(shape, kSmall), large(shape, kLarge);
+    const Prepared small(shape, small_size), large(shape, large_size);
     small.RunBook();  // the first run of each pays for warming up
     large.RunBook();
     const auto [small_ms, large_ms] =
-        bench::PairedMedians(kRounds, [&] { small.RunBook(); }, [&] { large.RunBook(); });
+        bench::PairedMedians(rounds, [&] { small.RunBook(); }, [&] { large.RunBook(); });
     const double small_per_byte = small_ms * 1e6 / small.bytes();
     const double large_per_byte = large_ms * 1e6 / large.bytes();
     const double ratio = large_per_byte / small_per_byte;
-    within = within && ratio < kLimit;
+    within = within && ratio < limit;
     std::printf("%-28s %10.2f %10.2f %12.2f %12.2f %7.2f%s\n", shape.name, small_ms, large_ms, small_per_byte,
-                large_per_byte, ratio, bench::Verdict(ratio, kLimit));
+                large_per_byte, ratio, bench::Verdict(ratio, limit));
   }
   return within;
 }
@@ -263,10 +269,4 @@ bool PrintRatios() {
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  const bool within = bk::PrintRatios();
-  benchmark::Shutdown();
-  return within ? 0 : 1;
-}
+int main(int argc, char** argv) { return bk::bench::RunBenchmarks(argc, argv, bk::PrintRatios); }

@@ -4,7 +4,8 @@
 // same bytes; a 5 MB page that is one line and a page of 100,000 short lines
 // must cost no more per byte than the 300 KB page, within a factor of 2. The
 // figures are printed after the benchmarks; the exit status is 1 when a limit
-// is reached. The realistic page's own time has only aims.
+// is reached. The realistic page's own time has only aims. --quick: a 1 MB
+// one-line page and 20,000 short lines, limits 4.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -135,30 +137,40 @@ std::string ShortLinesPage(int lines) {
   return page;
 }
 
+// The three pages as files in a folder of their own, removed with them: the
+// one-line page of about `one_line_size` bytes and the page of `short_lines`
+// lines.
 struct Pages {
   std::filesystem::path dir;
   std::string realistic, one_line, short_lines;
   std::size_t realistic_bytes = 0, one_line_bytes = 0, short_lines_bytes = 0;
   std::string realistic_text;
+
+  Pages(std::size_t one_line_size, int short_lines_count)
+      : dir(bench::MakeFolder("bk_bench_page_" + std::to_string(one_line_size))) {
+    WorkDir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    realistic_text = ProductPage(300 * 1024);
+    realistic = bench::WriteFile(dir / "Temp.html", realistic_text);
+    realistic_bytes = realistic_text.size();
+    const std::string one_line_text = OneLinePage(one_line_size);
+    one_line = bench::WriteFile(dir / "OneLine.html", one_line_text);
+    one_line_bytes = one_line_text.size();
+    const std::string short_lines_text = ShortLinesPage(short_lines_count);
+    short_lines = bench::WriteFile(dir / "ShortLines.html", short_lines_text);
+    short_lines_bytes = short_lines_text.size();
+  }
+  Pages(const Pages&) = delete;
+  Pages& operator=(const Pages&) = delete;
+  ~Pages() { std::filesystem::remove_all(dir); }
 };
 
-const Pages& ThePages() {
-  static const Pages pages = [] {
-    Pages p;
-    p.dir = bench::MakeFolder("bk_bench_page");
-    WorkDir = p.dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
-    p.realistic_text = ProductPage(300 * 1024);
-    p.realistic = bench::WriteFile(p.dir / "Temp.html", p.realistic_text);
-    p.realistic_bytes = p.realistic_text.size();
-    const std::string one_line = OneLinePage(5 * 1024 * 1024);
-    p.one_line = bench::WriteFile(p.dir / "OneLine.html", one_line);
-    p.one_line_bytes = one_line.size();
-    const std::string short_lines = ShortLinesPage(100000);
-    p.short_lines = bench::WriteFile(p.dir / "ShortLines.html", short_lines);
-    p.short_lines_bytes = short_lines.size();
-    return p;
-  }();
-  return pages;
+// The pages of the registered benchmarks and of the full figures, and the
+// smaller ones of the quick figures.
+const Pages& ThePages(const bench::Mode& mode = {}) {
+  static std::map<bool, Pages> pages;
+  return pages
+      .try_emplace(mode.quick, mode.Pick<std::size_t>(5 * 1024 * 1024, 1024 * 1024), mode.Pick(100000, 20000))
+      .first->second;
 }
 
 bool ParseOnce(const std::string& path) {
@@ -207,13 +219,13 @@ double Microseconds(const std::function<void()>& work) {
 // Medians of rounds that time everything in turn, so that other load on the
 // machine weighs on all alike. The realistic page's figures are aims; the
 // per-byte ratios of the other two pages are limits: whether both are kept.
-bool PrintFigures() {
+bool PrintFigures(const bench::Mode& mode) {
   constexpr double kAimMicroseconds = 300;
   constexpr double kAimScans = 20;
-  constexpr double kLimit = 2;
-  const Pages& pages = ThePages();
+  const double limit = mode.Limit(2);
+  const Pages& pages = ThePages(mode);
   std::vector<double> parse, scan, read, one_line, short_lines;
-  for (int round = 0; round < 41; ++round) {
+  for (int round = 0; round < mode.Pick(41, 11); ++round) {
     parse.push_back(Microseconds([&] { ParseOnce(pages.realistic); }));
     scan.push_back(Microseconds([&] {
       for (int k = 0; k < 100; ++k) MemchrPass(pages.realistic_text);
@@ -231,11 +243,11 @@ bool PrintFigures() {
               pages.realistic_bytes, parse_us, kAimMicroseconds, Median(scan), parse_us / Median(scan), kAimScans,
               Median(read));
   std::printf("one-line page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit %.0f)%s\n",
-              pages.one_line_bytes, Median(one_line), one_line_ratio, kLimit, bench::Verdict(one_line_ratio, kLimit));
+              pages.one_line_bytes, Median(one_line), one_line_ratio, limit, bench::Verdict(one_line_ratio, limit));
   std::printf("short-lines page: %zu bytes, %.0f us, per byte %.2f x the realistic page (limit %.0f)%s\n",
-              pages.short_lines_bytes, Median(short_lines), short_lines_ratio, kLimit,
-              bench::Verdict(short_lines_ratio, kLimit));
-  return one_line_ratio < kLimit && short_lines_ratio < kLimit;
+              pages.short_lines_bytes, Median(short_lines), short_lines_ratio, limit,
+              bench::Verdict(short_lines_ratio, limit));
+  return one_line_ratio < limit && short_lines_ratio < limit;
 }
 
 }  // namespace
@@ -249,13 +261,7 @@ int main(int argc, char** argv) {
       std::filesystem::copy_file(*page, std::filesystem::path(argv[2]) / std::filesystem::path(*page).filename(),
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    std::filesystem::remove_all(pages.dir);
     return 0;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  const bool kept = bk::PrintFigures();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(bk::ThePages().dir);
-  return kept ? 0 : 1;
+  return bk::bench::RunBenchmarks(argc, argv, bk::PrintFigures);
 }

@@ -2,7 +2,7 @@
 // per credit at 40,000 credits against 1,000 credits (limit 2), and the whole
 // parse of a page whose author line credits 40,000 distinct people. The
 // figures are printed after the benchmarks; the exit status is 1 when the
-// ratio reaches its limit.
+// ratio reaches its limit. --quick: 10,000 credits against 1,000, limit 4.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,6 +29,7 @@ using bench::Median;
 
 constexpr std::size_t kFew = 1000;
 constexpr std::size_t kMany = 40000;
+constexpr std::size_t kQuickMany = 10000;
 
 // Distinct names of 36 bytes that are no part of one another: a kanji name
 // and a six-digit number in full-width digits.
@@ -76,41 +77,42 @@ std::string PageOfCredits(std::size_t count) {
 // placement.
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// The time per credit of both sizes. Memory is kept by the allocator between
-// placements (main), so the large placement, like the small one, runs on
-// memory already mapped: the ratio then shows how the work grows, not what
-// the system charges for handing out fresh pages, which the first placement
-// of the process shows (first_ms).
-bool PrintPlacementRatio(double first_ms) {
+// The time per credit of `count` credits against kFew. Memory is kept by the
+// allocator between placements (main), so the large placement, like the
+// small one, runs on memory already mapped: the ratio then shows how the
+// work grows, not what the system charges for handing out fresh pages, which
+// the first placement of the process shows (first_ms).
+bool PrintPlacementRatio(const bench::Mode& mode, std::size_t count, double first_ms) {
   const ContributorList few = Credits(kFew);
-  const ContributorList many = Credits(kMany);
-  constexpr int kFewRepeats = 40;
-  constexpr double kLimit = 2;
+  const ContributorList many = Credits(count);
+  const int few_repeats = static_cast<int>(count / kFew);
+  const int rounds = mode.Pick(15, 7);
+  const double limit = mode.Limit(2);
   const auto [few_ms, many_ms] = bench::PairedMedians(
-      15, [&] { for (int i = 0; i < kFewRepeats; ++i) Place(few); }, [&] { Place(many); });
-  const double few_us = 1000 * few_ms / kFewRepeats / kFew;
-  const double many_us = 1000 * many_ms / kMany;
+      rounds, [&] { for (int i = 0; i < few_repeats; ++i) Place(few); }, [&] { Place(many); });
+  const double few_us = 1000 * few_ms / few_repeats / kFew;
+  const double many_us = 1000 * many_ms / count;
   const double ratio = many_us / few_us;
-  std::printf("placement, time per credit, medians of 15 rounds: %zu credits %.3f us, "
+  std::printf("placement, time per credit, medians of %d rounds: %zu credits %.3f us, "
               "%zu credits %.3f us, ratio %.2f (limit %.0f)%s\n",
-              kFew, few_us, kMany, many_us, ratio, kLimit, bench::Verdict(ratio, kLimit));
+              rounds, kFew, few_us, count, many_us, ratio, limit, bench::Verdict(ratio, limit));
   std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n",
-              kMany, first_ms, 1000 * first_ms / kMany);
-  return ratio < kLimit;
+              count, first_ms, 1000 * first_ms / count);
+  return ratio < limit;
 }
 
 // The first placement of the process.
-double FirstPlacementMilliseconds() {
-  const ContributorList many = Credits(kMany);
+double FirstPlacementMilliseconds(std::size_t count) {
+  const ContributorList many = Credits(count);
   const double start = CpuMilliseconds();
   Place(many);
   return CpuMilliseconds() - start;
 }
 
-// The whole parse of the page whose author line credits kMany people.
-void PrintPageTime() {
+// The whole parse of the page whose author line credits `count` people.
+void PrintPageTime(std::size_t count) {
   const std::filesystem::path dir = bench::MakeFolder("bk_bench_placement");
-  const std::string page = PageOfCredits(kMany);
+  const std::string page = PageOfCredits(count);
   const std::string path = bench::WriteFile(dir / "Temp.html", page);
   WorkDir = dir.string() + "/";
   std::vector<double> parse_ms;
@@ -124,7 +126,7 @@ void PrintPageTime() {
   }
   std::printf("page of %zu bytes crediting %zu people (other contributors %zu bytes): whole parse "
               "%.1f ms processor time, median of 5 (first %.1f ms)\n",
-              page.size(), kMany, placed, Median(parse_ms), parse_ms[0]);
+              page.size(), count, placed, Median(parse_ms), parse_ms[0]);
   std::filesystem::remove_all(dir);
 }
 
@@ -137,11 +139,12 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
-  const double first_ms = bk::FirstPlacementMilliseconds();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  const bool linear = bk::PrintPlacementRatio(first_ms);
-  bk::PrintPageTime();
-  benchmark::Shutdown();
-  return linear ? 0 : 1;
+  const bk::bench::Mode mode = bk::bench::ModeOf(argc, argv);
+  const std::size_t count = mode.Pick(bk::kMany, bk::kQuickMany);
+  // Before the benchmarks, which leave memory with the allocator.
+  const double first_ms = bk::FirstPlacementMilliseconds(count);
+  bk::bench::RunRegisteredBenchmarks(&argc, argv, mode);
+  const bool linear = bk::PrintPlacementRatio(mode, count, first_ms);
+  bk::PrintPageTime(count);
+  return bk::bench::FinishBenchmarks(linear);
 }

@@ -83,15 +83,48 @@ inline int RunBenchmarks(int argc, char** argv, void (*figures)()) {
   return 0;
 }
 
-// Runs the registered benchmarks, then works out the figures after them,
-// which print each figure beside its limit and tell whether every limit was
-// kept: the exit status, 0 when it was, 1 when not.
-inline int RunBenchmarks(int argc, char** argv, bool (*figures)()) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  const bool kept = figures();
+// How a benchmark program runs. In full (tools/bench.sh) it runs its
+// registered benchmarks, then works its figures out. Quick (--quick, the
+// short check of the test command) it works the same figures out only, on
+// smaller inputs in fewer rounds, and holds each to twice its limit: noise on
+// a shared machine cannot break that, a regression that makes a figure
+// several times larger still does.
+struct Mode {
+  bool quick = false;
+
+  template <class T>
+  T Pick(T full, T quick_value) const {
+    return quick ? quick_value : full;
+  }
+  double Limit(double limit) const { return quick ? 2 * limit : limit; }
+};
+
+// The mode the command line asks for.
+inline Mode ModeOf(int argc, char** argv) {
+  Mode mode;
+  for (int i = 1; i < argc; ++i) mode.quick = mode.quick || std::string_view(argv[i]) == "--quick";
+  return mode;
+}
+
+// Reads Google Benchmark's flags and runs the registered benchmarks, unless
+// quick.
+inline void RunRegisteredBenchmarks(int* argc, char** argv, const Mode& mode) {
+  benchmark::Initialize(argc, argv);
+  if (!mode.quick) benchmark::RunSpecifiedBenchmarks();
+}
+
+// The exit status: 0 when every limit was kept, 1 when not.
+inline int FinishBenchmarks(bool kept) {
   benchmark::Shutdown();
   return kept ? 0 : 1;
+}
+
+// Runs the registered benchmarks, then works out the figures, which print
+// each figure beside its limit and tell whether every limit was kept.
+inline int RunBenchmarks(int argc, char** argv, bool (*figures)(const Mode&)) {
+  const Mode mode = ModeOf(argc, argv);
+  RunRegisteredBenchmarks(&argc, argv, mode);
+  return FinishBenchmarks(figures(mode));
 }
 
 // The mark printed after a figure that reaches its limit.

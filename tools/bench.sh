@@ -11,13 +11,22 @@
 # program tells by its exit status whether it kept its limits and marks a
 # figure that broke one "TOO HIGH"; figures printed as aims fail nothing.
 # Exit status 1 when a limit broke; the last line names the benchmarks.
+#
+# --quick: the short check of the test command, a few seconds: the same
+# figures of the dictionaries, the page parse, the placement, check-data and
+# the hostile shapes, from smaller inputs and fewer rounds, each held to
+# twice its limit, so that the noise of a shared machine passes and a
+# regression of several times fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=
+[ "${1:-}" = --quick ] && quick=1
 tools/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-benches=(bench_text bench_platform bench_title_credits bench_dictionaries bench_page bench_placement
-         bench_check_data bench_hostile bench_run_log)
-cmake --build build/bench -j"$(nproc)" --target "${benches[@]}" >/dev/null
+figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_run_log)
+per_byte=(bench_text bench_platform bench_title_credits)
+[ -n "$quick" ] && per_byte=()
+cmake --build build/bench -j"$(nproc)" --target "${per_byte[@]}" "${figures[@]}" >/dev/null
 
 broken=()
 # run NAME COMMAND...: prints the benchmark's name and output; NAME is
@@ -33,14 +42,21 @@ ratios() {
     --benchmark_report_aggregates_only=true 2>/dev/null | python3 tools/bench-ratio.py
 }
 
-for b in bench_text bench_platform bench_title_credits; do
+for b in "${per_byte[@]}"; do
   run "$b" ratios "$b"
 done
-for b in bench_dictionaries bench_page bench_placement bench_check_data; do
-  run "$b" build/bench/bench/"$b"
-done
-run bench_hostile build/bench/bench/bench_hostile --benchmark_filter='^$'
-run bench_run_log build/bench/bench/bench_run_log
+if [ -n "$quick" ]; then
+  for b in bench_dictionaries bench_page bench_placement bench_hostile; do
+    run "$b" build/bench/bench/"$b" --quick
+  done
+  run bench_check_data build/bench/bench/bench_check_data --benchmark_filter='^$' --large-kb=1024
+else
+  for b in bench_dictionaries bench_page bench_placement bench_check_data; do
+    run "$b" build/bench/bench/"$b"
+  done
+  run bench_hostile build/bench/bench/bench_hostile --benchmark_filter='^$'
+  run bench_run_log build/bench/bench/bench_run_log
+fi
 
 if [ ${#broken[@]} -gt 0 ]; then
   echo "bench.sh: FAILED: a limit broke in ${broken[*]} (the figures marked TOO HIGH above)" >&2
