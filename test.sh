@@ -54,3 +54,6 @@ esac
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DBK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j"$jobs"
 ctest --test-dir build/fuzz --output-on-failure
+
+# The benchmarks' short check: a slowdown of several times fails here.
+tools/bench.sh --quick
