@@ -21,7 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=
 [ "${1:-}" = --quick ] && quick=1
-tools/install-deps.sh
+# The test command has installed everything before its short check.
+[ -n "$quick" ] || tools/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_run_log)
 per_byte=(bench_text bench_platform bench_title_credits)
