@@ -4,7 +4,8 @@
 // files) and the most memory held per byte of the files (limit 20), and for
 // the dictionary of 100,000 lines users keep, the time to check it against
 // the time to read it and convert its text to UTF-8 once (limit 5). The
-// exit status is 1 when a figure reaches its limit. --large-kb=N checks N KB instead of 4 MB.
+// exit status is 1 when a figure reaches its limit. --quick: 1 MB against
+// 256 KB, fewer rounds, every limit doubled.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -186,7 +187,8 @@ class Prepared {
 };
 
 constexpr std::size_t kSmall = 256 << 10;
-std::size_t large_size = 4 << 20;
+constexpr std::size_t kLarge = 4 << 20;
+constexpr std::size_t kQuickLarge = 1 << 20;
 
 void BM_CheckData(benchmark::State& state, const Shape& shape) {
   const Prepared files(shape, static_cast<std::size_t>(state.range(0)));
@@ -206,10 +208,11 @@ const bool kRegistered = [] {
 // Per shape: the time per byte at the large size against the small one, the
 // fastest of rounds that time the two in turn, and the most memory held per
 // byte of the files at the large size.
-bool PrintRatios() {
-  constexpr double kTimeLimit = 1.5;
-  constexpr double kMemoryLimit = 20;
-  constexpr int kRounds = 5;
+bool PrintRatios(const bench::Mode& mode) {
+  const double kTimeLimit = mode.Limit(1.5);
+  const double kMemoryLimit = mode.Limit(20);
+  const int kRounds = mode.Pick(5, 3);
+  const std::size_t large_size = mode.Pick(kLarge, kQuickLarge);
   bool within = true;
   std::printf("check-data at %zu KB against %zu KB (time per byte: limit %.1f; memory per byte: limit %.0f)\n",
               large_size >> 10, kSmall >> 10, kTimeLimit, kMemoryLimit);
@@ -234,30 +237,20 @@ bool PrintRatios() {
   // text once: the check looks at every character too, and then hashes every
   // column and tests its key form, so it is held to a few such passes, not to
   // a bare read.
-  constexpr double kPassesLimit = 5;
+  const double kPassesLimit = mode.Limit(5);
   const Prepared users(kShapes[0], large_size);
   const std::string path = users.dir() + "AuthDB.dat";
   const auto [pass_ms, check_ms] = bench::PairedFastest(
-      10, [&] { benchmark::DoNotOptimize(AnsiToUtf8(platform::ReadWholeFile(path))); }, [&] { users.Check(); });
+      mode.Pick(10, 3), [&] { benchmark::DoNotOptimize(AnsiToUtf8(platform::ReadWholeFile(path))); }, [&] { users.Check(); });
   const double passes = check_ms / pass_ms;
   within = within && passes < kPassesLimit;
-  std::printf("users' AuthDB.dat of %zu bytes, fastest of 10 rounds: checking the folder %.1f ms, reading and "
+  std::printf("users' AuthDB.dat of %zu bytes, fastest of %d rounds: checking the folder %.1f ms, reading and "
               "converting the text %.1f ms, ratio %.1f (limit %.0f)%s\n",
-              users.bytes(), check_ms, pass_ms, passes, kPassesLimit, passes < kPassesLimit ? "" : "  TOO HIGH");
+              users.bytes(), mode.Pick(10, 3), check_ms, pass_ms, passes, kPassesLimit, passes < kPassesLimit ? "" : "  TOO HIGH");
   return within;
 }
 
 }  // namespace
 }  // namespace bk
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.substr(0, 11) == "--large-kb=") bk::large_size = std::strtoul(argv[i] + 11, nullptr, 10) << 10;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  const bool within = bk::PrintRatios();
-  benchmark::Shutdown();
-  return within ? 0 : 1;
-}
+int main(int argc, char** argv) { return bk::bench::RunBenchmarks(argc, argv, bk::PrintRatios); }

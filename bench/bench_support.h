@@ -73,16 +73,6 @@ std::pair<double, double> PairedFastest(int rounds, First&& first, Second&& seco
   return {a, b};
 }
 
-// Runs the registered benchmarks, then prints the figures worked out after
-// them.
-inline int RunBenchmarks(int argc, char** argv, void (*figures)()) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  figures();
-  benchmark::Shutdown();
-  return 0;
-}
-
 // How a benchmark program runs. In full (tools/bench.sh) it runs its
 // registered benchmarks, then works its figures out. Quick (--quick, the
 // short check of the test command) it works the same figures out only, on

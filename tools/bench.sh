@@ -47,10 +47,9 @@ for b in "${per_byte[@]}"; do
   run "$b" ratios "$b"
 done
 if [ -n "$quick" ]; then
-  for b in bench_dictionaries bench_page bench_placement bench_hostile; do
+  for b in bench_dictionaries bench_page bench_placement bench_check_data bench_hostile; do
     run "$b" build/bench/bench/"$b" --quick
   done
-  run bench_check_data build/bench/bench/bench_check_data --benchmark_filter='^$' --large-kb=1024
 else
   for b in bench_dictionaries bench_page bench_placement bench_check_data; do
     run "$b" build/bench/bench/"$b"
