@@ -52,8 +52,14 @@ hostname "$BK_VM_HOSTNAME"
 # Raw lines: no carriage returns added, no echo, no signals from bytes.
 for t in /dev/ttyS1 /dev/ttyS2; do stty -F $t raw -echo; done
 : > $ctl/started
-chroot $r /bin/bash /run/bk-vm/cmd.sh </dev/null >/dev/ttyS1 2>/dev/ttyS2
-echo $? > $ctl/status
+# The command writes into pipes, as it would to a caller's pipe or file: a
+# serial port is a terminal, and Wine writes to a terminal as to a console,
+# in its code page and with cursor escapes around every character.
+mkfifo /err
+cat /err > /dev/ttyS2 &
+errors=$!
+{ chroot $r /bin/bash /run/bk-vm/cmd.sh </dev/null 2>/err; echo $? > $ctl/status; } | cat > /dev/ttyS1
+wait $errors
 umount "$r$BK_VM_SHARE"
 umount $ctl
 off
