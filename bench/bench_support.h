@@ -34,10 +34,10 @@ inline double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The median milliseconds of first() and of second(), timed in turn round by
-// round, so that other load on the machine weighs on both alike.
+// The milliseconds of first() and of second() in each round, timed in turn
+// round by round, so that other load on the machine weighs on both alike.
 template <class First, class Second>
-std::pair<double, double> PairedMedians(int rounds, First&& first, Second&& second) {
+std::pair<std::vector<double>, std::vector<double>> PairedTimes(int rounds, First&& first, Second&& second) {
   using Clock = std::chrono::steady_clock;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   std::vector<double> a, b;
@@ -50,27 +50,23 @@ std::pair<double, double> PairedMedians(int rounds, First&& first, Second&& seco
     a.push_back(ms(between - start));
     b.push_back(ms(end - between));
   }
+  return {a, b};
+}
+
+// The median milliseconds of first() and of second(), timed in turn.
+template <class First, class Second>
+std::pair<double, double> PairedMedians(int rounds, First&& first, Second&& second) {
+  const auto [a, b] = PairedTimes(rounds, first, second);
   return {Median(a), Median(b)};
 }
 
-// The fastest milliseconds of first() and of second(), timed in turn round by
-// round: on a machine busy with other work, the fastest round is the one
-// least slowed by it, so ratios of such times measure the code, not the load.
+// The fastest milliseconds of first() and of second(), timed in turn: on a
+// machine busy with other work, the fastest round is the one least slowed by
+// it, so ratios of such times measure the code, not the load.
 template <class First, class Second>
 std::pair<double, double> PairedFastest(int rounds, First&& first, Second&& second) {
-  using Clock = std::chrono::steady_clock;
-  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-  double a = 0, b = 0;
-  for (int round = 0; round < rounds; ++round) {
-    const auto start = Clock::now();
-    first();
-    const auto between = Clock::now();
-    second();
-    const auto end = Clock::now();
-    a = round == 0 ? ms(between - start) : std::min(a, ms(between - start));
-    b = round == 0 ? ms(end - between) : std::min(b, ms(end - between));
-  }
-  return {a, b};
+  const auto [a, b] = PairedTimes(rounds, first, second);
+  return {*std::min_element(a.begin(), a.end()), *std::min_element(b.begin(), b.end())};
 }
 
 // How a benchmark program runs. In full (tools/bench.sh) it runs its
