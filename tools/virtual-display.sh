@@ -9,6 +9,7 @@
 # The command gets DISPLAY and BK_VIRTUAL_DISPLAY=1 (programs that would wait
 # on a dialog answer it themselves).
 set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: virtual-display.sh CMD [ARGS...]" >&2; exit 2; }
 
 state="$(mktemp -d)"
 xvfb_pid=""
