@@ -15,7 +15,7 @@ set -euo pipefail
 # Wine's 32-bit loader is a 32-bit Linux program: a kernel built or booted
 # without 32-bit support refuses to start it ("Exec format error").
 if ! wine --version >/dev/null 2>&1; then
-  echo "wine-run.sh: this machine cannot run 32-bit Windows programs: its kernel does not execute 32-bit code, so Wine's 32-bit loader does not start. The Windows programs are built here; run them on a machine with 32-bit support." >&2
+  echo "wine-run.sh: this machine cannot run 32-bit Windows programs: its kernel does not execute 32-bit code, so Wine's 32-bit loader does not start. Run them in the emulated machine instead: tools/vm-run.sh tools/wine-run.sh PROGRAM [ARGS...] (./test.sh and ./run.sh do so by themselves)." >&2
   exit 77
 fi
 [ "${1:-}" = "--check" ] && exit 0
