@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "record/result_line.h"
 #include "plugin/wait_window.h"
@@ -65,6 +66,15 @@ void AnswerDialog(std::set<HWND>& answered, std::vector<Dialog>& dialogs) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
+// "n/m": a code's place in the run, as the counter shows it.
+bool IsCounter(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return slash != std::string_view::npos && digits(text.substr(0, slash)) && digits(text.substr(slash + 1));
+}
+
 // Records the wait window's counter; presses Stop once it shows stop_at.
 void WatchWaitWindow(const std::string& stop_at, bool& stopped, HostRun& run) {
   HWND window = FindWindowA(kWaitWindowClass, nullptr);
@@ -78,11 +88,15 @@ void WatchWaitWindow(const std::string& stop_at, bool& stopped, HostRun& run) {
   std::vector<std::string>& counters = run.counters;
   // Read without a message: the run's thread answers messages only between
   // codes, and the Stop press must not wait for that.
-  char counter[64] = "";
-  GetWindowTextA(GetDlgItem(window, wait_window_id::lblCount), counter, sizeof counter);
-  if (std::string(counter) != "-/-" && (counters.empty() || counters.back() != counter)) {
-    counters.push_back(counter);
-  }
+  // Wine reads another process's window text from its server, and a window
+  // that goes away meanwhile leaves the buffer undefined: only what is still
+  // there afterwards and reads as a counter counts.
+  char text[64] = "";
+  const HWND label = GetDlgItem(window, wait_window_id::lblCount);
+  const int length = GetWindowTextA(label, text, sizeof text);
+  if (length <= 0 || !IsWindow(label) || !IsCounter(std::string_view(text, length))) return;
+  const std::string counter(text, length);
+  if (counters.empty() || counters.back() != counter) counters.push_back(counter);
   if (!stopped && !stop_at.empty() && stop_at == counter) {
     HWND button = GetDlgItem(window, wait_window_id::BtnStop);
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(wait_window_id::BtnStop, BN_CLICKED),
