@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/files.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -39,13 +41,10 @@ bool CreateFolder(std::string_view folder) {
   const std::string path(folder);
 #ifdef _WIN32
   CreateDirectoryA(path.c_str(), nullptr);
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 #else
   mkdir(path.c_str(), 0777);
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 #endif
+  return DirectoryExists(path);
 }
 
 void RemoveFolderIfEmpty(std::string_view folder) {
