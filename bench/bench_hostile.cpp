@@ -246,7 +246,7 @@ bool PrintRatios(const bench::Mode& mode) {
   const int rounds = mode.Pick(7, 5);
   const std::size_t small_size = mode.Pick(kSmall, kQuickSmall), large_size = mode.Pick(kLarge, kQuickLarge);
   bool within = true;
-  std::printf("each shape at %zu KB against %zu KB, medians of %d rounds (limit %.1f)\n", large_size >> 10,
+  std::printf("each shape at %zu KB against %zu KB, fastest of %d rounds (limit %.1f)\n", large_size >> 10,
               small_size >> 10, rounds, limit);
   std::printf("%-28s %10s %10s %12s %12s %7s\n", "shape", "small ms", "large ms", "small ns/B",
               "large ns/B", "ratio");
@@ -255,7 +255,7 @@ bool PrintRatios(const bench::Mode& mode) {
     small.RunBook();  // the first run of each pays for warming up
     large.RunBook();
     const auto [small_ms, large_ms] =
-        bench::PairedMedians(rounds, [&] { small.RunBook(); }, [&] { large.RunBook(); });
+        bench::PairedFastest(rounds, [&] { small.RunBook(); }, [&] { large.RunBook(); });
     const double small_per_byte = small_ms * 1e6 / small.bytes();
     const double large_per_byte = large_ms * 1e6 / large.bytes();
     const double ratio = large_per_byte / small_per_byte;

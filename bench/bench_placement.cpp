@@ -88,12 +88,12 @@ bool PrintPlacementRatio(const bench::Mode& mode, std::size_t count, double firs
   const int few_repeats = static_cast<int>(count / kFew);
   const int rounds = mode.Pick(15, 7);
   const double limit = mode.Limit(2);
-  const auto [few_ms, many_ms] = bench::PairedMedians(
+  const auto [few_ms, many_ms] = bench::PairedFastest(
       rounds, [&] { for (int i = 0; i < few_repeats; ++i) Place(few); }, [&] { Place(many); });
   const double few_us = 1000 * few_ms / few_repeats / kFew;
   const double many_us = 1000 * many_ms / count;
   const double ratio = many_us / few_us;
-  std::printf("placement, time per credit, medians of %d rounds: %zu credits %.3f us, "
+  std::printf("placement, time per credit, fastest of %d rounds: %zu credits %.3f us, "
               "%zu credits %.3f us, ratio %.2f (limit %.0f)%s\n",
               rounds, kFew, few_us, count, many_us, ratio, limit, bench::Verdict(ratio, limit));
   std::printf("first placement of %zu credits, on memory fresh from the system: %.1f ms (%.3f us per credit)\n",

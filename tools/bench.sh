@@ -6,10 +6,12 @@
 # short-lines pages' time per byte against the realistic page's (below 2),
 # the contributor placement's time per credit at 40,000 against 1,000
 # credits (below 2), check-data's figures, and the hostile pages and data
-# files of bench_hostile at two sizes a factor of 4 apart (below 1.5), and
-# the run log's share of a 1,000-code lookup (below 5 %). Each
-# program tells by its exit status whether it kept its limits and marks a
-# figure that broke one "TOO HIGH"; figures printed as aims fail nothing.
+# files of bench_hostile at two sizes a factor of 4 apart (below 1.5), the
+# run log's share of a 1,000-code lookup (below 5 %); and, where Wine runs,
+# the 32-bit build's times against the native ones (tools/bench-wine.sh, no
+# limit). Each program tells by its exit status whether it kept its limits
+# and marks a figure that broke one "TOO HIGH"; figures printed as aims fail
+# nothing.
 # Exit status 1 when a limit broke; the last line names the benchmarks.
 #
 # --quick: the short check of the test command, a few seconds: the same
@@ -56,6 +58,12 @@ else
   done
   run bench_hostile build/bench/bench/bench_hostile --benchmark_filter='^$'
   run bench_run_log build/bench/bench/bench_run_log
+  # The shipped 32-bit build against the native one, where Wine runs (77:
+  # it cannot here, and says so).
+  echo "== shipped-cost (32-bit under Wine against native)"
+  wine_status=0
+  tools/bench-wine.sh || wine_status=$?
+  [ "$wine_status" -eq 0 ] || [ "$wine_status" -eq 77 ] || broken+=(shipped-cost)
 fi
 
 if [ ${#broken[@]} -gt 0 ]; then
