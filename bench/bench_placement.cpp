@@ -1,8 +1,9 @@
 // Contributor placement must stay linear in the number of credits: the time
 // per credit at 40,000 credits against 1,000 credits (limit 2), and the whole
-// parse of a page whose author line credits 40,000 distinct people. The
-// figures are printed after the benchmarks; the exit status is 1 when the
-// ratio reaches its limit. --quick: 10,000 credits against 1,000, limit 4.
+// parse of a page whose author line credits 40,000 distinct people, with the
+// most memory it holds at once per byte of the page (limit 20). The figures
+// are printed after the benchmarks; the exit status is 1 when a figure
+// reaches its limit. --quick: 10,000 credits against 1,000, limits doubled.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #endif
 
 #include "bench/bench_support.h"
+#include "bench/peak_memory.h"
 #include "contributors/author_dictionary.h"
 #include "contributors/contributor_list.h"
 #include "page/parse_product_page.h"
@@ -109,8 +111,10 @@ double FirstPlacementMilliseconds(std::size_t count) {
   return CpuMilliseconds() - start;
 }
 
-// The whole parse of the page whose author line credits `count` people.
-void PrintPageTime(std::size_t count) {
+// The whole parse of the page whose author line credits `count` people: its
+// time, and the most memory it holds at once per byte of the page. False
+// when that reaches the limit.
+bool PrintPageFigures(const bench::Mode& mode, std::size_t count) {
   const std::filesystem::path dir = bench::MakeFolder("bk_bench_placement");
   const std::string page = PageOfCredits(count);
   const std::string path = bench::WriteFile(dir / "Temp.html", page);
@@ -127,7 +131,15 @@ void PrintPageTime(std::size_t count) {
   std::printf("page of %zu bytes crediting %zu people (other contributors %zu bytes): whole parse "
               "%.1f ms processor time, median of 5 (first %.1f ms)\n",
               page.size(), count, placed, Median(parse_ms), parse_ms[0]);
+  Book.Clear();
+  const std::size_t peak = bench::PeakBytesOf([&] { ParseProductPage(path, "https://img.example/"); });
+  const double per_byte = static_cast<double>(peak) / page.size();
+  const double limit = mode.Limit(20);
+  std::printf("the same parse holds at most %.1f MB at once: %.1f bytes per byte of the page (limit %.0f)%s\n",
+              peak / 1048576.0, per_byte, limit, bench::Verdict(per_byte, limit));
+  Book.Clear();
   std::filesystem::remove_all(dir);
+  return per_byte < limit;
 }
 
 }  // namespace
@@ -145,6 +157,6 @@ int main(int argc, char** argv) {
   const double first_ms = bk::FirstPlacementMilliseconds(count);
   bk::bench::RunRegisteredBenchmarks(&argc, argv, mode);
   const bool linear = bk::PrintPlacementRatio(mode, count, first_ms);
-  bk::PrintPageTime(count);
-  return bk::bench::FinishBenchmarks(linear);
+  const bool bounded = bk::PrintPageFigures(mode, count);
+  return bk::bench::FinishBenchmarks(linear && bounded);
 }

@@ -10,7 +10,7 @@
 #include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
-#include "text/suffix_automaton.h"
+#include "text/pattern_scanner.h"
 #include "text/substring.h"
 
 namespace bk {
@@ -47,46 +47,55 @@ void LookUp(std::vector<Credit>& credits) {
 }
 
 // The placed text, Author1 + CR LF + Author2 + CR LF + OtherContributors,
-// indexed for the duplicate check: searching the whole text once per credit
-// would make a page of many credits cost quadratic time. Another contributor
-// extends the text at its end, and the index with it; a new Author1 or
-// Author2 changes the text before its end, and the index is built again;
-// both are filled before any other contributor is collected, so that stays
-// cheap.
+// scanned for every credit's name at once for the duplicate check: searching
+// the whole text once per credit would make a page of many credits cost
+// quadratic time. The names are known before any is placed. Another
+// contributor extends the text at its end, and the scan goes on from there;
+// a new Author1 or Author2 changes the text before its end, and the scan
+// starts again; both are filled before any other contributor is collected,
+// so that stays cheap.
 class PlacedText {
  public:
-  PlacedText() { Rebuild(); }
-  bool Contains(std::string_view name) const { return index_.Contains(name); }
-  void Rebuild() {
-    index_.Clear();
+  explicit PlacedText(const std::vector<Credit>& credits) : scanner_(NamesOf(credits)) { Rescan(); }
+  bool Contains(std::size_t credit) const { return scanner_.Seen(credit); }
+  void Rescan() {
+    scanner_.Restart();
     for (std::string_view part : {std::string_view(Book[field::Author1]), kCrLf,
                                   std::string_view(Book[field::Author2]), kCrLf,
                                   std::string_view(Book[field::OtherContributors])}) {
-      index_.Append(part);
+      scanner_.Scan(part);
     }
   }
-  void Append(std::string_view bytes) { index_.Append(bytes); }
+  void Append(std::string_view bytes) { scanner_.Scan(bytes); }
 
  private:
-  SuffixAutomaton index_;
+  static std::vector<std::string_view> NamesOf(const std::vector<Credit>& credits) {
+    std::vector<std::string_view> names;
+    names.reserve(credits.size());
+    for (const Credit& credit : credits) names.push_back(credit.name);
+    return names;
+  }
+
+  PatternScanner scanner_;
 };
 
 // A name that occurs anywhere in the placed text (also as part of a longer
 // name) is skipped.
-void Place(const Credit& credit, bool fill_first, bool fill_second, bool collect_others,
-           std::string_view prefix, PlacedText& placed) {
-  if (placed.Contains(credit.name)) return;
+void Place(const std::vector<Credit>& credits, std::size_t i, bool fill_first, bool fill_second,
+           bool collect_others, std::string_view prefix, PlacedText& placed) {
+  if (placed.Contains(i)) return;
+  const Credit& credit = credits[i];
   const std::string_view reading =
       credit.dictionary_reading.empty() ? credit.bracket_reading : credit.dictionary_reading;
   if (fill_first && Book[field::Author1].empty()) {
     Book[field::Author1] = credit.name;
     Book[field::Author1Reading] = reading;
     Book[field::Author1Extra] = credit.extra;
-    if (!credit.name.empty()) placed.Rebuild();
+    if (!credit.name.empty()) placed.Rescan();
   } else if (fill_second && Book[field::Author2].empty()) {
     Book[field::Author2] = credit.name;
     Book[field::Author2Reading] = reading;
-    if (!credit.name.empty()) placed.Rebuild();
+    if (!credit.name.empty()) placed.Rescan();
   } else if (collect_others) {
     std::string line(kCrLf);
     line += prefix;
@@ -122,12 +131,14 @@ void FreeAuthorDictionary() { AuthorDictionary = DictionaryText(); }
 
 void AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
                         bool collect_others, std::string_view prefix) {
+  const std::vector<std::string_view> entries = list.entries();
   std::vector<Credit> credits;
-  for (std::string_view entry : list.entries()) credits.push_back(ReadCredit(entry));
+  credits.reserve(entries.size());
+  for (std::string_view entry : entries) credits.push_back(ReadCredit(entry));
   if (AuthorDictionary.has_lines()) LookUp(credits);
-  PlacedText placed;
-  for (const Credit& credit : credits) {
-    Place(credit, fill_first, fill_second, collect_others, prefix, placed);
+  PlacedText placed(credits);
+  for (std::size_t i = 0; i < credits.size(); ++i) {
+    Place(credits, i, fill_first, fill_second, collect_others, prefix, placed);
   }
   Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
 }

@@ -13,11 +13,11 @@
 #include "text/find.h"
 #include "text/half_width_ascii.h"
 #include "text/lines.h"
+#include "text/pattern_scanner.h"
 #include "text/replace.h"
 #include "text/split_field.h"
 #include "text/strip_tags.h"
 #include "text/substring.h"
-#include "text/suffix_automaton.h"
 #include "text/width.h"
 
 namespace {
@@ -34,11 +34,12 @@ void Searches(const std::string& needle, const std::string& text) {
   const std::size_t last = bk::FindLastOf(needle, text);
   Check(last == 0 || needle.find(text[last - 1]) != std::string::npos);
   Check(!bk::Contains(text, needle) || bytes > 0);
-  // The index of a text grown in two appends answers as the plain search.
-  bk::SuffixAutomaton index;
-  index.Append(std::string_view(text).substr(0, text.size() / 3));
-  index.Append(std::string_view(text).substr(text.size() / 3));
-  Check(index.Contains(needle) == (bytes > 0));
+  // The scanner of a text grown in two pieces answers as the plain search.
+  bk::PatternScanner scanner({needle, text});
+  scanner.Scan(std::string_view(text).substr(0, text.size() / 3));
+  scanner.Scan(std::string_view(text).substr(text.size() / 3));
+  Check(scanner.Seen(0) == (bytes > 0));
+  Check(scanner.Seen(1) == !text.empty());
 }
 
 void Replacements(const std::string& text, const std::string& pattern, const std::string& with) {
