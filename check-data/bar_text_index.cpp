@@ -12,7 +12,7 @@ std::uint64_t HashOf(std::string_view text) { return std::hash<std::string_view>
 }  // namespace
 
 BarTextIndex::BarTextIndex(std::string_view text, std::size_t expected) : text_(text) {
-  std::size_t size = 1024;
+  std::size_t size = 64;
   while (size < 2 * expected) size *= 2;
   slots_.assign(size / 2, 0);
   Grow();

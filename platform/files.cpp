@@ -108,6 +108,9 @@ std::string ReadWholeFile(std::string_view path) {
   const std::string p(path);
   File f(std::fopen(p.c_str(), "rb"));
   if (!f) throw FileError(FileError::Access::kRead, "Cannot open", p, p, Reason());
+  // Reads go straight into the string or the chunk below: a stream buffer
+  // would only copy the bytes once more, and costs an allocation per file.
+  std::setvbuf(f.get(), nullptr, _IONBF, 0);
   // A regular file is read in one go into a buffer of its size; the chunk
   // loop picks up anything beyond (a file that grew, or a special file).
   std::string bytes;
