@@ -63,8 +63,8 @@ fi
 # Where this kernel runs no 32-bit code, the lookup runs under Wine in an
 # emulated machine (tools/vm-run.sh), as the tests do.
 if tools/wine-run.sh --check 2>/dev/null; then
-  tools/wine-run.sh build/win32/host/kuraloq.exe "$@"
+  tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@"
 else
   echo "This machine cannot run 32-bit programs: the lookup runs under Wine in an emulated machine (slower; a first run also makes its Wine prefix, about 5 minutes)."
-  tools/vm-run.sh tools/wine-run.sh build/win32/host/kuraloq.exe "$@"
+  tools/vm-run.sh tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@"
 fi

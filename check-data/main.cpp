@@ -15,15 +15,18 @@
 #include "contributors/publisher_dictionary.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/lone_console.h"
 #include "text/folder_path.h"
 #include "text/utf8.h"
 
 namespace {
 
+using bk::platform::FileText;
 using bk::platform::Stream;
 
-void Print(Stream stream, std::string_view ansi) {
-  bk::platform::WriteUtf8(stream, bk::AnsiToUtf8(ansi));
+// Writes code page 932 text in the form the stream takes.
+void Print(Stream stream, std::string_view ansi, FileText file_text) {
+  bk::platform::WriteText(stream, bk::AnsiToUtf8(ansi), file_text);
 }
 
 // A name, label, code or folder from the command line in code page 932, as
@@ -75,6 +78,7 @@ std::string Parse(int argc, char** argv, Request& request) {
       request.notes = true;
       continue;
     }
+    if (arg == "--utf8") continue;  // taken before the parse, so that its own errors are written so too
     if (arg.empty() || arg[0] != '-') {
       if (request.has_work_dir) return Fill(bk::check::kOneFolder, {TextArgument(argv[i])});
       request.has_work_dir = true;
@@ -104,8 +108,8 @@ std::string Parse(int argc, char** argv, Request& request) {
   return {};
 }
 
-int UsageError(const std::string& message) {
-  Print(Stream::kErr, message + std::string(bk::check::kSeeHelp) + "\n");
+int UsageError(const std::string& message, FileText file_text) {
+  Print(Stream::kErr, message + std::string(bk::check::kSeeHelp) + "\n", file_text);
   return bk::check::kUsageError;
 }
 
@@ -134,22 +138,17 @@ bk::check::Outcome Answer(const Request& request, const std::string& work_dir) {
   return bk::check::CheckWorkDir(work_dir, options);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Request request;
-  if (const std::string error = Parse(argc, argv, request); !error.empty())
-    return UsageError(error);
+// What check-data does for the request; answers the exit status.
+int Run(const Request& request, bool owns_console, FileText file_text) {
   if (request.help) {
-    Print(Stream::kOut, bk::check::kUsage);
+    Print(Stream::kOut, bk::check::kUsage, file_text);
     return 0;
   }
   if (request.has_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    return UsageError(
-        bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}));
+    return UsageError(bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}), file_text);
   }
   if (request.has_settings) {
-    if (const std::string error = SettingsError(request.settings); !error.empty()) return UsageError(error);
+    if (const std::string error = SettingsError(request.settings); !error.empty()) return UsageError(error, file_text);
   }
   const std::string work_dir = bk::WithTrailingSeparator(request.work_dir);
   bk::check::Outcome outcome;
@@ -158,9 +157,33 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     // A question is about one file; the checks of a whole folder say which
     // file themselves.
-    Print(Stream::kOut, bk::check::Fill(bk::check::kOutOfMemoryIn, {std::string(FileOf(request.question))}) + "\n");
+    Print(Stream::kOut, bk::check::Fill(bk::check::kOutOfMemoryIn, {std::string(FileOf(request.question))}) + "\n",
+          file_text);
     return bk::check::kOutOfMemory;
   }
-  Print(Stream::kOut, outcome.text);
+  // Double-clicked where the program's folder is no working folder: the
+  // window shows what the program is for rather than that nothing is here.
+  if (owns_console && !request.has_work_dir && outcome.status == bk::check::kNoDataFiles) {
+    Print(Stream::kOut, bk::check::kUsage, file_text);
+    return outcome.status;
+  }
+  Print(Stream::kOut, outcome.text, file_text);
   return outcome.status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const FileText file_text = bk::platform::AsksForUtf8(argc, argv) ? FileText::kUtf8 : FileText::kAnsi;
+  // Started from Explorer: the window would close before anyone read it.
+  const bool owns_console = bk::platform::OwnsItsConsole(bk::platform::CurrentConsoleFacts());
+  Request request;
+  int status = 0;
+  if (const std::string error = Parse(argc, argv, request); !error.empty()) {
+    status = UsageError(error, file_text);
+  } else {
+    status = Run(request, owns_console, file_text);
+  }
+  if (owns_console) bk::platform::WaitForKey(bk::platform::kPressAnyKey);
+  return status;
 }

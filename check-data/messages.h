@@ -153,6 +153,9 @@ inline const std::string kUsage = Utf8ToAnsi(
     "      その名前・レーベル・コードが辞書のどこに当たり、何が記録されるかを示します。\n"
     "  check-data --help\n"
     "      この説明を表示します。\n"
+    "  --utf8 を付けると、ファイルやパイプへ UTF-8 で書きます（付けないと Shift_JIS で、\n"
+    "  type・find・findstr やメモ帳でそのまま読めます）。\n"
+    "  エクスプローラーで作業フォルダーをこのプログラムのアイコンにドロップしても調べられます。\n"
     "終了コード: 0 問題なし、1 問題あり、2 使い方の誤り、3 読めないファイルあり、\n"
     "4 メモリ不足、5 プラグインが読むファイルが作業フォルダーに一つもない\n");
 inline const std::string kNoFolder = Utf8ToAnsi("check-data: 作業フォルダー「%1」がありません。");

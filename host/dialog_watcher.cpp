@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/options.h"
 #include "text/utf8.h"
 
 namespace bk::host {
@@ -47,8 +48,7 @@ DWORD WINAPI AnswerDialogs(void*) {
     for (auto it = told.begin(); it != told.end();) it = IsWindow(*it) ? std::next(it) : told.erase(it);
     for (HWND dialog : dialogs) {
       if (told.insert(dialog).second) {
-        std::fprintf(stderr, "dialog: %s\n", DialogText(dialog).c_str());
-        std::fflush(stderr);
+        Write(platform::Stream::kErr, "dialog: " + DialogText(dialog) + "\n");
       }
       PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     }

@@ -44,6 +44,8 @@ constexpr char kUsage[] =
     "  --post-quit         ask to quit before the run; tell whether the request survived it\n"
     "  --nested-call PATH  call the plug-in again, from a window message during the run\n"
     "  --log               after the summary, print the plug-in's run log (WORKDIR\\booklookup-log.txt)\n"
+    "  --utf8              write UTF-8 to a file or a pipe (default: code page 932, as type and\n"
+    "                      findstr read it); a console window always shows the characters\n"
     "  --help              print this and exit\n"
     "Each failed download is told on stderr. On the virtual display of tools/wine-run.sh\n"
     "the plug-in's dialogs are answered and told on stderr as \"dialog: <text>\".\n"
@@ -65,12 +67,12 @@ struct NestedCall {
   std::string work_dir;
 } g_nested;
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void Print(const std::string& utf8) { bk::host::Write(bk::platform::Stream::kOut, utf8); }
 
 // message is UTF-8: the paths and texts of the command line, code page 932,
 // are converted for the terminal.
 [[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "kuraloq: %s\n", message.c_str());
+  bk::host::Write(bk::platform::Stream::kErr, "kuraloq: " + message + "\n");
   std::exit(bk::host::kExitUsage);
 }
 
@@ -119,6 +121,8 @@ CommandLine Parse(int argc, char** argv) {
       line.post_quit = true;
     } else if (arg == "--log") {
       line.print_log = true;
+    } else if (arg == "--utf8") {
+      // Taken before the parse, so that its own errors are written so too.
     } else if ((text != text_options.end() || number != number_options.end()) && i + 1 == argc) {
       UsageError(bk::AnsiToUtf8(arg) + " needs a value");
     } else if (text != text_options.end()) {
@@ -155,8 +159,8 @@ void CALLBACK CallPluginAgain(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const std::string& result = bk::host::HostOptions().nested_result;
   g_nested.lookup(g_nested.work_dir.c_str(), result.c_str(), "nested");
-  std::fprintf(stderr, "nested DownlaodFunc returned; its result file %s\n",
-               bk::platform::FileExists(result) ? "is there" : "is absent");
+  bk::host::Write(bk::platform::Stream::kErr, std::string("nested DownlaodFunc returned; its result file ") +
+                                                  (bk::platform::FileExists(result) ? "is there" : "is absent") + "\n");
 }
 
 void PrintInfo(GetInfoFn get_info) {
@@ -231,6 +235,7 @@ int LookUp(LookupFn lookup, const CommandLine& line) {
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
+  if (bk::platform::AsksForUtf8(argc, argv)) bk::host::HostOptions().file_text = bk::platform::FileText::kUtf8;
   const CommandLine line = Parse(argc, argv);
   HMODULE plugin = LoadLibraryA(line.plugin.c_str());
   if (plugin == nullptr) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/console.h"
 
 namespace bk::host {
 
@@ -12,8 +15,14 @@ struct Options {
   int download_delay_ms = 0;  // each download waits this long first
   bool trace = false;         // log every service call to stderr
   std::string nested_result;  // call the plug-in again from a window message
+  // what a file or a pipe gets (--utf8: UTF-8); a console always gets characters
+  platform::FileText file_text = platform::FileText::kAnsi;
 };
 
 Options& HostOptions();
+
+// Writes UTF-8 text to standard output or standard error in the form that
+// stream takes (HostOptions().file_text for a file or a pipe).
+void Write(platform::Stream stream, std::string_view utf8);
 
 }  // namespace bk::host

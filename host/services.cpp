@@ -3,7 +3,6 @@
 // others answer nothing.
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "host/download.h"
@@ -15,10 +14,10 @@
 
 namespace {
 
-void Trace(const char* format, const std::string& a, const std::string& b = "") {
+// The code and the address are code page 932.
+void Trace(const std::string& call, const std::string& argument, const std::string& answer) {
   if (!bk::host::HostOptions().trace) return;
-  std::fprintf(stderr, format, a.c_str(), b.c_str());
-  std::fflush(stderr);
+  bk::host::Write(bk::platform::Stream::kErr, call + " " + bk::AnsiToUtf8(argument) + " -> " + bk::AnsiToUtf8(answer) + "\n");
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ const char* __stdcall ISBNChkFunc(const char* code) {
   static std::string answer;
   const std::string text = code != nullptr ? code : "";
   answer = bk::host::NormalizeIsbn(text);
-  Trace("ISBNChkFunc %s -> %s\n", text, answer);
+  Trace("ISBNChkFunc", text, answer);
   bk::host::RunLog& run = bk::host::CurrentRun();
   ++run.code_checks;
   run.fetched.clear();
@@ -42,7 +41,7 @@ BOOL __stdcall InternetConnectFunc(const char* address) {
   static int calls = 0;
   const int offline_from = bk::host::HostOptions().offline_from;
   const bool connected = offline_from == 0 || ++calls < offline_from;
-  Trace("InternetConnectFunc %s -> %s\n", address != nullptr ? address : "", connected ? "true" : "false");
+  Trace("InternetConnectFunc", address != nullptr ? address : "", connected ? "true" : "false");
   if (!connected) bk::host::CurrentRun().connection_refused = true;
   return connected;
 }
@@ -57,7 +56,7 @@ BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
           ? bk::host::FetchAddress(bk::host::RedirectAddress(source, bk::site::kPageHost, options.redirect_base),
                                    target)
           : bk::host::CopyLocalPage(options.pages_dir, source, target);
-  Trace("HTTPDownloadFunc %s -> %s\n", source, failure.empty() ? "ok" : "failed");
+  Trace("HTTPDownloadFunc", source, failure.empty() ? "ok" : "failed");
   bk::host::RunLog& run = bk::host::CurrentRun();
   if (failure.empty()) {
     run.fetched = source;
@@ -65,8 +64,7 @@ BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
   }
   // Every failed download is told; a code is without a page when the first
   // download of its page failed (the second is only asked after a good one).
-  std::fprintf(stderr, "download failed: %s: %s\n", source.c_str(), failure.c_str());
-  std::fflush(stderr);
+  bk::host::Write(bk::platform::Stream::kErr, "download failed: " + bk::AnsiToUtf8(source) + ": " + failure + "\n");
   if (run.fetched != source) run.no_page.push_back(std::string(bk::host::CodeInAddress(source)) + ": " + failure);
   return FALSE;
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,12 @@
 #include <io.h>
 #endif
 
+#include "inspect/messages.h"
 #include "inspect/page_encoding.h"
 #include "inspect/page_record.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/lone_console.h"
 #include "record/describe_record.h"
 #include "record/record.h"
 #include "record/result_line.h"
@@ -30,43 +33,72 @@ constexpr int kExitUsage = 2;
 constexpr int kExitDataFile = 3;
 constexpr int kExitPageUnreadable = 4;
 
-constexpr char kUsage[] =
-    "usage: inspect-page [--raw] [--prefix URL] [--isbn CODE] PAGE [WORKDIR]\n"
-    "Puts a saved product page through the steps the plug-in takes per book and\n"
-    "prints the record's fields, then the result line the plug-in would write.\n"
-    "  PAGE           a saved product page (code page 932, as the site sends it)\n"
-    "  WORKDIR        folder with AuthDB.dat, PubDB.dat, LabelsDB.dat and pelto.dat\n"
-    "                 (default: the page's folder)\n"
-    "  --raw          print only the result line, in code page 932, ended by CR LF\n"
-    "  --prefix URL   cover image address prefix (default: %s)\n"
-    "  --isbn CODE    the code looked up, for the publisher dictionary\n"
-    "  --help         print this and exit\n"
-    "Exit status: 0 the page has an item title; 1 it has none (the plug-in writes no\n"
-    "line for it); 2 a usage error; 3 a dictionary or option file cannot be read;\n"
-    "4 the page cannot be read.\n";
-
+using bk::platform::FileText;
 using bk::platform::Stream;
-using bk::platform::WriteUtf8;
 
-// Messages name the paths as given: code page 932 on Windows, where they are
-// converted; bytes the terminal reads as they are elsewhere.
-void Tell(const std::string& message) {
+// The message with each %s replaced by the next value.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string> values) {
+  std::string out;
+  auto value = values.begin();
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    if (pattern.compare(at, 2, "%s") == 0 && value != values.end()) {
+      out += *value++;
+      ++at;
+    } else {
+      out += pattern[at];
+    }
+  }
+  return out;
+}
+
+// A path as the user knows it, in UTF-8: on Windows the code page 932 path
+// with backslashes, whichever separator it was given or joined with;
+// elsewhere the bytes the terminal gave.
+std::string Shown(std::string_view path) {
 #ifdef _WIN32
-  WriteUtf8(Stream::kErr, "inspect-page: " + bk::AnsiToUtf8(message) + "\n");
+  std::string shown = bk::AnsiToUtf8(path);
+  for (char& c : shown) {
+    if (c == '/') c = '\\';
+  }
+  return shown;
 #else
-  WriteUtf8(Stream::kErr, "inspect-page: " + message + "\n");
+  return std::string(path);
 #endif
 }
 
-int UsageError(const std::string& message) {
-  Tell(message + " (inspect-page --help shows the usage)");
-  return kExitUsage;
+// The system's reason a file cannot be read, in the user's words where
+// there are any.
+std::string Reason(int error, const std::string& fallback) {
+  if (error == ENOENT) return "ファイルがありません";
+  if (error == EACCES) return "開く権限がありません";
+  return error != 0 ? std::strerror(error) : fallback;
 }
 
+class Inspector {
+ public:
+  explicit Inspector(FileText file_text) : file_text_(file_text) {}
+
+  int Run(int argc, char** argv, bool owns_console) const;
+
+ private:
+  void Out(std::string_view utf8) const { bk::platform::WriteText(Stream::kOut, utf8, file_text_); }
+  void Tell(std::string_view utf8) const {
+    bk::platform::WriteText(Stream::kErr, "inspect-page: " + std::string(utf8) + "\n", file_text_);
+  }
+  int UsageError(const std::string& message) const {
+    Tell(message + bk::inspect::kSeeHelp);
+    return kExitUsage;
+  }
+  void Help() const { Out(Fill(bk::inspect::kUsage, {bk::site::kImagePrefix})); }
+  bool ReadPage(const std::string& path, std::string& bytes) const;
+
+  FileText file_text_;
+};
+
 // Reads the page; on failure tells why and answers false.
-bool ReadPage(const std::string& path, std::string& bytes) {
+bool Inspector::ReadPage(const std::string& path, std::string& bytes) const {
   if (bk::platform::DirectoryExists(path)) {
-    Tell("cannot read " + path + ": it is a folder, not a page");
+    Tell(Fill(bk::inspect::kPageIsFolder, {Shown(path)}));
     return false;
   }
   errno = 0;
@@ -74,58 +106,67 @@ bool ReadPage(const std::string& path, std::string& bytes) {
     bytes = bk::platform::ReadWholeFile(path);
     return true;
   } catch (const bk::platform::FileError& error) {
-    Tell("cannot read " + path + ": " + (errno != 0 ? std::strerror(errno) : error.what()));
+    if (errno == ENOENT) {
+      Tell(Fill(bk::inspect::kPageMissing, {Shown(path)}));
+    } else {
+      Tell(Fill(bk::inspect::kPageUnreadable, {Shown(path), Reason(errno, bk::AnsiToUtf8(error.reason()))}));
+    }
     return false;
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Inspector::Run(int argc, char** argv, bool owns_console) const {
+  using bk::inspect::kNeedsValue;
   bk::PageRequest request;
   request.image_prefix = bk::site::kImagePrefix;
   bool raw = false;
   bool have_work_dir = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::printf(kUsage, bk::site::kImagePrefix);
+    if (arg == "--help" || arg == "-h" || arg == "/?") {
+      Help();
       return 0;
     } else if (arg == "--raw") {
       raw = true;
+    } else if (arg == "--utf8") {
+      // Taken before the parse, so that its own errors are written so too.
     } else if (arg == "--prefix" || arg == "--isbn") {
-      if (i + 1 == argc) return UsageError(std::string(arg) + " needs a value");
+      if (i + 1 == argc) return UsageError(Fill(kNeedsValue, {std::string(arg)}));
       (arg == "--prefix" ? request.image_prefix : request.isbn) = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option " + std::string(arg));
+      return UsageError(Fill(bk::inspect::kUnknownOption, {Shown(arg)}));
     } else if (request.page_path.empty()) {
       request.page_path = arg;
     } else if (!have_work_dir) {
       request.work_dir = bk::WithTrailingSeparator(arg);
       have_work_dir = true;
     } else {
-      return UsageError("one page and one working folder at most; what is " + std::string(arg) + "?");
+      return UsageError(Fill(bk::inspect::kTooMany, {Shown(arg)}));
     }
   }
-  if (request.page_path.empty()) return UsageError("which page? Name a saved product page");
+  if (request.page_path.empty()) {
+    // Double-clicked: the window shows what the program is for.
+    if (owns_console) {
+      Help();
+      return kExitUsage;
+    }
+    return UsageError(bk::inspect::kNoPage);
+  }
   if (have_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    return UsageError("there is no working folder " + request.work_dir);
+    return UsageError(Fill(bk::inspect::kNoWorkDir, {Shown(request.work_dir)}));
   }
   if (!have_work_dir) request.work_dir = bk::platform::FolderOf(request.page_path);
 
   std::string page;
   if (!ReadPage(request.page_path, page)) return kExitPageUnreadable;
   const std::string doubt = bk::EncodingDoubt(page);
-  if (!doubt.empty()) {
-    Tell("warning: " + request.page_path + ": " + doubt +
-         ", but the plug-in reads pages as Shift_JIS (code page 932) only; below is what it makes of this one");
-  }
+  if (!doubt.empty()) Tell(Fill(bk::inspect::kEncodingWarning, {Shown(request.page_path), doubt}));
 
   bool found = false;
   try {
     found = bk::BuildRecord(request);
   } catch (const bk::platform::FileError& e) {
-    Tell(e.what());
+    Tell(Fill(bk::inspect::kDataUnreadable, {Shown(e.path()), bk::AnsiToUtf8(e.reason())}));
     return kExitDataFile;
   }
   if (raw) {
@@ -137,14 +178,25 @@ int main(int argc, char** argv) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     return 0;
   }
-  WriteUtf8(Stream::kOut, bk::DescribeFields(bk::Book));
+  Out(bk::DescribeFields(bk::Book));
   if (!found) {
-    WriteUtf8(Stream::kOut, "no item title on this page: the run writes no line for it\n");
+    Out(bk::inspect::kNoTitle);
   } else {
-    WriteUtf8(Stream::kOut, "result line:\n" + bk::AnsiToUtf8(bk::ResultLine(bk::Book)) + "\n");
+    Out(bk::inspect::kResultLine + bk::AnsiToUtf8(bk::ResultLine(bk::Book)) + "\n");
   }
   // The word booklookup-log.txt gives a code whose page this is.
   const bk::Outcome outcome = found ? bk::Outcome::kBook : bk::Outcome::kNoTitle;
-  WriteUtf8(Stream::kOut, "run log: " + bk::AnsiToUtf8(bk::OutcomeWord(outcome)) + "\n");
+  Out(bk::inspect::kRunLogWord + bk::AnsiToUtf8(bk::OutcomeWord(outcome)) + "\n");
   return found ? 0 : kExitNoTitle;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Inspector inspector(bk::platform::AsksForUtf8(argc, argv) ? FileText::kUtf8 : FileText::kAnsi);
+  // Started from Explorer: the window would close before anyone read it.
+  const bool owns_console = bk::platform::OwnsItsConsole(bk::platform::CurrentConsoleFacts());
+  const int status = inspector.Run(argc, argv, owns_console);
+  if (owns_console) bk::platform::WaitForKey(bk::platform::kPressAnyKey);
+  return status;
 }

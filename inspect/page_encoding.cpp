@@ -69,9 +69,9 @@ bool IsShiftJisName(const std::string& charset) {
 }  // namespace
 
 std::string EncodingDoubt(std::string_view page) {
-  if (IsJapaneseUtf8(page)) return "it is UTF-8 text (browsers may save pages so)";
+  if (IsJapaneseUtf8(page)) return "UTF-8 のテキストです（ブラウザーがこの形で保存することがあります）";
   const std::string charset = DeclaredCharset(page);
-  if (!charset.empty() && !IsShiftJisName(charset)) return "it declares charset=" + charset;
+  if (!charset.empty() && !IsShiftJisName(charset)) return "charset=" + charset + " と宣言しています";
   return {};
 }
 

@@ -8,9 +8,9 @@
 
 namespace bk {
 
-// Why the page is probably not code page 932, or empty: it is valid UTF-8
-// with Japanese characters in it, or it declares a charset other than
-// Shift_JIS.
+// Why the page is probably not code page 932, in UTF-8 words that follow
+// "the page" ("は…"), or empty: it is valid UTF-8 with Japanese characters
+// in it, or it declares a charset other than Shift_JIS.
 std::string EncodingDoubt(std::string_view page);
 
 }  // namespace bk

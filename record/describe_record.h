@@ -7,8 +7,10 @@
 
 namespace bk {
 
-// Every non-empty field as "number name value" in UTF-8, one per line; the
-// lines of a multi-line value are indented below it.
+// Every non-empty field in UTF-8, one per line under a heading: its column
+// in result.txt (counted from 1, as a spreadsheet shows it), its record
+// name, its Japanese word and its value; the lines of a multi-line value are
+// indented below it.
 std::string DescribeFields(const TBase& record);
 
 }  // namespace bk

@@ -29,7 +29,7 @@ cli_check() {
       problem="$problem; std${p%%:*} lacks /${p#*:}/"
     fi
   done
-  if [ "$want_rc" != 0 ] && grep -q 'usage:' "$cli_err"; then problem="$problem; the usage was dumped"; fi
+  if [ "$want_rc" != 0 ] && grep -Eq 'usage:|使い方:' "$cli_err"; then problem="$problem; the usage was dumped"; fi
   if [ -n "$problem" ]; then
     echo "FAIL: $*: $problem"
     echo "--- stdout"; cat "$cli_out"; echo "--- stderr"; cat "$cli_err"

@@ -5,8 +5,8 @@
 # argument. Then the command line's mistakes.
 #   fixtures_test.sh PROGRAM                 the native build
 #   fixtures_test.sh --wine WINEPREFIX PROGRAM
-#       the Windows build under Wine, which ends its lines with CR LF in a
-#       pipe. Its arguments stay UTF-8: Wine reads a Unix command line as
+#       the Windows build under Wine, asked for UTF-8 (--utf8), which ends
+#       its lines with CR LF in a pipe. Its arguments stay UTF-8: Wine reads a Unix command line as
 #       UTF-8 under the Shift_JIS locale that wine-run.sh sets, and hands the
 #       program the same characters a Windows console would
 # With BK_UPDATE_EXPECTED=1 the expected files are written instead.
@@ -17,7 +17,7 @@ run=()
 if [ "$1" = "--wine" ]; then
   "$root/tools/wine-run.sh" --check || exit 77  # skipped: no 32-bit Wine here
   export BK_WINEPREFIX="$2"
-  run=("$root/tools/wine-run.sh" --no-display "$(absolute "$3")")
+  run=("$root/tools/wine-run.sh" --no-display "$(absolute "$3")" --utf8)
 else
   run=("$(absolute "$1")")
 fi

@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(pwd)/host-cli"
 rm -rf "$work" && mkdir -p "$work"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
-host=("$root/tools/wine-run.sh" "$1")
+host=("$root/tools/wine-run.sh" "$1" --utf8)
 plugin="$(win "$2")" work_win="$(win "$work")"
 # A virtual display, whatever the caller has.
 [ "${BK_VIRTUAL_DISPLAY:-}" = 1 ] || unset DISPLAY

@@ -1,4 +1,4 @@
-// A console shows what WriteUtf8 writes as characters, whatever its code
+// A console shows what WriteText writes as characters, whatever its code
 // page: the bytes of UTF-8 or code page 932 written to it would show as
 // other characters under code page 437.
 #include <fcntl.h>
@@ -55,7 +55,7 @@ HANDLE NewScreenBuffer() {
                                    CONSOLE_TEXTMODE_BUFFER, nullptr);
 }
 
-TEST(WriteUtf8Console, JapaneseReachesTheConsoleAsCharacters) {
+TEST(WriteTextConsole, JapaneseReachesTheConsoleAsCharacters) {
   HANDLE buffer = NewScreenBuffer();
   if (buffer == INVALID_HANDLE_VALUE) {
     // No console, or one that makes no screen buffers: under Wine a program
@@ -71,7 +71,7 @@ TEST(WriteUtf8Console, JapaneseReachesTheConsoleAsCharacters) {
   {
     StdoutTo console(buffer);
     std::printf("p ");
-    WriteUtf8(Stream::kOut, "\xe6\x9c\x88\xe5\xa4\x9c\xe3\x81\xae\xe5\x9b\xb3\xe6\x9b\xb8\xe9\xa4\xa8 ABC");  // 月夜の図書館 ABC
+    WriteText(Stream::kOut, "\xe6\x9c\x88\xe5\xa4\x9c\xe3\x81\xae\xe5\x9b\xb3\xe6\x9b\xb8\xe9\xa4\xa8 ABC", FileText::kAnsi);  // 月夜の図書館 ABC
   }
   SetConsoleOutputCP(code_page);
   std::wstring row = FirstRow(buffer);
@@ -81,6 +81,37 @@ TEST(WriteUtf8Console, JapaneseReachesTheConsoleAsCharacters) {
   }
   EXPECT_EQ(row, L"p \u6708\u591c\u306e\u56f3\u66f8\u9928 ABC");
   CloseHandle(buffer);
+}
+
+// The bytes a pipe and a file get: code page 932 unless UTF-8 is asked for,
+// and a character 932 cannot hold named by its code, never dropped.
+TEST(WriteTextFileOrPipe, BytesAreCodePage932OrUtf8AsAsked) {
+  const char kText[] = "\xe6\x9c\x88\xe5\xa4\x9c\xe3\x81\xae\xe5\x9b\xb3\xe6\x9b\xb8\xe9\xa4\xa8 \xc3\xa9";  // 月夜の図書館 é
+  struct Case {
+    FileText file_text;
+    std::string bytes;
+  } const kCases[] = {
+      {FileText::kAnsi, "\x8c\x8e\x96\xe9\x82\xcc\x90\x7d\x8f\x91\x8a\xd9 [U+00E9]"},
+      {FileText::kUtf8, kText},
+  };
+  for (const Case& c : kCases) {
+    HANDLE read_end = nullptr, write_end = nullptr;
+    ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 1 << 16));
+    {
+      StdoutTo pipe(write_end);
+      WriteText(Stream::kOut, kText, c.file_text);
+    }
+    CloseHandle(write_end);
+    char bytes[256];
+    DWORD read = 0;
+    ASSERT_TRUE(ReadFile(read_end, bytes, sizeof bytes, &read, nullptr));
+    CloseHandle(read_end);
+    EXPECT_EQ(std::string(bytes, read), c.bytes) << "pipe";
+
+    testing::internal::CaptureStdout();
+    WriteText(Stream::kOut, kText, c.file_text);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.bytes) << "file";
+  }
 }
 
 }  // namespace

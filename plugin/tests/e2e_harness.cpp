@@ -177,7 +177,7 @@ int HostRun::Calls(const std::string& prefix) const {
 
 HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, const std::vector<std::string>& codes,
                 const RunControl& control) {
-  std::string command = Quote(sandbox.host_path) + " --trace";
+  std::string command = Quote(sandbox.host_path) + " --trace --utf8";
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " " + Quote(WindowsPath(BK_PLUGIN_DLL)) + " " + Quote(sandbox.work_dir);
   for (const std::string& code : codes) command += " " + Quote(code);

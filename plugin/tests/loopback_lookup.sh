@@ -20,7 +20,7 @@ port=$(cat "$work/port")
 
 codes="9784991234507 9784991234606 9784991234903"  # the last has no page
 # shellcheck disable=SC2086
-"$root/tools/wine-run.sh" "$host_exe" --trace --redirect "http://127.0.0.1:$port" \
+"$root/tools/wine-run.sh" "$host_exe" --utf8 --trace --redirect "http://127.0.0.1:$port" \
   "$(win "$plugin")" "$(win "$work")" $codes >"$work/output.txt" 2>"$work/trace.txt" || true
 
 fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/output.txt"; echo "--- trace"; cat "$work/trace.txt";
@@ -30,8 +30,8 @@ fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/output.txt"; echo "--- t
   fail "the first page was not fetched twice"
 [ "$(grep -c 'isbn=9784991234903 HTTP/1.1" 404' "$work/server.log")" = 1 ] || fail "the missing page was not asked once"
 grep -q 'result.txt: 2 book(s)' "$work/output.txt" || fail "not two books"
-grep -q 'Title             月夜の図書館' "$work/output.txt" || fail "first book's title"
-grep -q 'Title             港町の天気図' "$work/output.txt" || fail "second book's title"
+grep -qE 'Title +書名 +月夜の図書館' "$work/output.txt" || fail "first book's title"
+grep -qE 'Title +書名 +港町の天気図' "$work/output.txt" || fail "second book's title"
 grep -q '^  no page for 9784991234903: HTTP status 404$' "$work/output.txt" || fail "the missing page's reason"
 # The missing last page left no page file, not the previous book's.
 [ ! -e "$work/Temp.html" ] || fail "the missing page left a page file behind"

@@ -38,7 +38,7 @@ export client_area_awk='
 
 # shellcheck disable=SC2016
 bash -c '
-  "$root/tools/wine-run.sh" "$host_exe" --delay 700 --pages "$pages_win" "$plugin_win" "$work_win" \
+  "$root/tools/wine-run.sh" "$host_exe" --utf8 --delay 700 --pages "$pages_win" "$plugin_win" "$work_win" \
       9784991234507 9784991234606 9784991234705 >"$work/output.txt" 2>&1 &
   host=$!
   geometry=""

@@ -57,7 +57,7 @@ fi
 # The host keeps Setting.ini in its own folder; the run reads it from there.
 cp "$host_exe" "$unpacked/kuraloq.exe"
 cp "$unpacked/samples/Setting.ini" "$unpacked/Setting.ini"
-"$root/tools/wine-run.sh" "$(win "$unpacked/kuraloq.exe")" --pages "$(win "$root/sample-site")" \
+"$root/tools/wine-run.sh" "$(win "$unpacked/kuraloq.exe")" --utf8 --pages "$(win "$root/sample-site")" \
   --codes "$(win "$root/sample-site/codes.txt")" "$(win "$unpacked/booklookup.dll")" "$(win "$unpacked/samples")" \
   >"$work/output.txt" 2>"$work/stderr.txt" || fail "the host failed"
 
@@ -65,8 +65,9 @@ cp "$unpacked/samples/Setting.ini" "$unpacked/Setting.ini"
 field() {
   awk -v title="$1" -v name="$2" '
     /^Book [0-9]+$/ { in_book = 0 }
-    $2 == "Title" && substr($0, 22) == title { in_book = 1 }
-    in_book && $2 == name { print substr($0, 22); exit }' "$work/output.txt"
+    { value = $0; sub(/^ *[0-9]+ +[^ ]+ +[^ ]+ /, "", value); sub(/^ +/, "", value) }
+    $2 == "Title" && value == title { in_book = 1 }
+    in_book && $2 == name { print value; exit }' "$work/output.txt"
 }
 expect() {
   local got
@@ -92,9 +93,9 @@ expect 月夜の図書館 PurchaseState 購入 "PurachaseSet of Setting.ini"
 grep -q "result.txt: $(grep -c . "$root/sample-site/codes.txt") book(s)" "$work/output.txt" || fail "not every book"
 
 # The packaged page inspector, on the page without a publisher.
-"$root/tools/wine-run.sh" "$(win "$unpacked/inspect-page.exe")" --isbn 9784991234910 \
+"$root/tools/wine-run.sh" "$(win "$unpacked/inspect-page.exe")" --utf8 --isbn 9784991234910 \
   "$(win "$root/sample-site/9784991234910.html")" "$(win "$unpacked/samples")" >"$work/inspect.txt" 2>&1 ||
   fail "inspect-page.exe failed"
-grep -q '^12 Publisher         青空書房' "$work/inspect.txt" || fail "inspect-page.exe: no publisher from PubDB.dat"
-grep -q '^ 6 Author1Reading    まりー・ろーず' "$work/inspect.txt" || fail "inspect-page.exe: no reading from AuthDB.dat"
+grep -qE '^ *[0-9]+ Publisher +出版社 +青空書房$' "$work/inspect.txt" || fail "inspect-page.exe: no publisher from PubDB.dat"
+grep -qE '^ *[0-9]+ Author1Reading +著者1の読み +まりー・ろーず$' "$work/inspect.txt" || fail "inspect-page.exe: no reading from AuthDB.dat"
 echo "package $(basename "$zip"): $(echo $listing) — every sample file took effect"

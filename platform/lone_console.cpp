@@ -1,0 +1,51 @@
+#include "platform/lone_console.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+
+#include "platform/console.h"
+#endif
+
+namespace bk::platform {
+
+bool OwnsItsConsole(const ConsoleFacts& facts) {
+  return facts.processes == 1 && facts.has_window && facts.input_is_console && facts.output_is_console;
+}
+
+#ifdef _WIN32
+namespace {
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+}  // namespace
+
+ConsoleFacts CurrentConsoleFacts() {
+  ConsoleFacts facts;
+  DWORD ids[4];
+  facts.processes = GetConsoleProcessList(ids, 4);
+  facts.has_window = GetConsoleWindow() != nullptr;
+  facts.input_is_console = IsConsole(GetStdHandle(STD_INPUT_HANDLE));
+  facts.output_is_console = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+  return facts;
+}
+
+void WaitForKey(std::string_view prompt) {
+  WriteText(Stream::kOut, "\n" + std::string(prompt), FileText::kAnsi);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);
+  INPUT_RECORD record;
+  DWORD read = 0;
+  while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) break;
+  }
+}
+#else
+ConsoleFacts CurrentConsoleFacts() { return {}; }
+
+void WaitForKey(std::string_view) {}
+#endif
+
+}  // namespace bk::platform
