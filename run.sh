@@ -5,33 +5,30 @@
 #   ./run.sh            the bundled sample site, offline (sample-site/codes.txt)
 #   ./run.sh CODE...    those codes, from the bookstore site itself: needs the
 #                       network and a build that points at the site's real hosts
-# The exit status is the stand-in host's (kuraloq.exe --help).
+#   ./run.sh --help     this text
+# The exit status is the stand-in host's (kuraloq.exe --help). Ctrl-C stops
+# the lookup and every Wine program it started.
 set -euo pipefail
 cd "$(dirname "$0")"
+case "${1:-}" in
+  -h | --help | -\?)
+    sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"
+    exit 0 ;;
+  -*)
+    echo "run.sh: unknown option $1 (./run.sh --help shows the usage)" >&2
+    exit 2 ;;
+esac
 mkdir -p build
 
-phase() { printf '==> %s\n' "$*"; }
-# Runs a command with its output in build/LOG, shown only when it fails.
-quietly() {
-  local log="build/$1"
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log"
-    echo "run.sh: that failed; the whole output is in $log" >&2
-    exit 1
-  fi
-}
+# shellcheck source=tools/phases.sh
+. tools/phases.sh
 
 phase "Installing what is missing (tools/install-deps.sh)"
 tools/install-deps.sh
 
 phase "Configuring build/win32"
-if [ -f build/win32/CMakeCache.txt ]; then
-  quietly run-configure.log cmake build/win32
-else
-  quietly run-configure.log cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release
-fi
+quietly run-configure.log tools/configure.sh build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
+grep -h 'configuring it anew' build/run-configure.log || true
 
 phase "Building the plug-in and the stand-in host"
 quietly run-build.log cmake --build build/win32 --target bk_plugin kuraloq -j"$(nproc)"
@@ -60,11 +57,32 @@ else
   phase "Looking up $* on $page_host"
   set -- "$(win build/win32/plugin/booklookup.dll)" "$(win "$work")" "$@"
 fi
+# Ctrl-C stops the lookup: the Wine programs of the prefix (the stand-in host
+# would go on looking up otherwise), or the emulated machine running them.
+# The lookup runs in the background so that the trap runs at once.
+lookup_pid=""
+stop_lookup() {
+  trap - INT TERM
+  echo >&2
+  echo "run.sh: stopped (Ctrl-C); stopping the lookup and the Wine programs it started" >&2
+  [ -n "$lookup_pid" ] && kill "$lookup_pid" 2>/dev/null
+  WINEPREFIX="$BK_WINEPREFIX" wineserver -k 2>/dev/null || true
+  wait 2>/dev/null || true
+  echo "run.sh: stopped" >&2
+  exit 130
+}
+trap stop_lookup INT TERM
 # Where this kernel runs no 32-bit code, the lookup runs under Wine in an
-# emulated machine (tools/vm-run.sh), as the tests do.
+# emulated machine (tools/vm-run.sh), as the tests do. --utf8: a terminal
+# shows the host's characters either way; a pipe gets UTF-8, as Linux reads it.
 if tools/wine-run.sh --check 2>/dev/null; then
-  tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@"
+  (tools/wine-run.sh --make-prefix && exec tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@") <&0 &
 else
   echo "This machine cannot run 32-bit programs: the lookup runs under Wine in an emulated machine (slower; a first run also makes its Wine prefix, about 5 minutes)."
-  tools/vm-run.sh tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@"
+  tools/vm-run.sh sh -c 'tools/wine-run.sh --make-prefix && exec tools/wine-run.sh "$@"' wine-run \
+    build/win32/host/kuraloq.exe --utf8 "$@" <&0 &
 fi
+lookup_pid=$!
+status=0
+wait "$lookup_pid" || status=$?
+exit "$status"

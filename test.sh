@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 
 jobs=$(nproc)
-cmake -S . -B build/native -DBK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+tools/configure.sh build/native -DBK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
 
@@ -29,7 +29,7 @@ else
 fi
 scale=1
 [ "$wine_path" = vm ] && scale=$vm_time_scale
-cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+tools/configure.sh build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
   -DBK_TEST_TIME_SCALE="$scale" >/dev/null
 cmake --build build/win32 -j"$jobs"
 
@@ -51,7 +51,7 @@ case "$wine_path" in
     ctest --test-dir build/win32 --output-on-failure -j"$jobs" -L no-wine ;;
 esac
 
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DBK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ tools/configure.sh build/fuzz -DBK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j"$jobs"
 ctest --test-dir build/fuzz --output-on-failure
 

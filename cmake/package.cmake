@@ -1,15 +1,22 @@
 # The release package, booklookup-<version>-win32.zip (./package.sh): the
-# plug-in DLL, the page inspector, the Japanese guide as readme.txt and one
-# sample of each file the plug-in reads.
+# plug-in DLL, the page inspector, the data checker, the Japanese guide as
+# readme.txt, the English one as readme-en.txt and one sample of each file
+# the plug-in reads.
 
-# readme.txt: docs/guide.ja.md as Notepad reads it, UTF-8 with a byte-order
-# mark and CR LF line ends.
-set(bk_readme ${CMAKE_BINARY_DIR}/readme.txt)
-add_custom_command(OUTPUT ${bk_readme}
-  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/docs/guide.ja.md -DOUT=${bk_readme}
-          -P ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide.ja.md ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
-  VERBATIM)
+# readme.txt and readme-en.txt: docs/guide.ja.md and docs/guide.md as Notepad
+# reads them, UTF-8 with a byte-order mark and CR LF line ends.
+set(bk_readmes)
+foreach(guide "readme.txt:guide.ja.md" "readme-en.txt:guide.md")
+  string(REPLACE ":" ";" guide ${guide})
+  list(GET guide 0 txt)
+  list(GET guide 1 md)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${txt}
+    COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/docs/${md} -DOUT=${CMAKE_BINARY_DIR}/${txt}
+            -P ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${md} ${CMAKE_SOURCE_DIR}/cmake/notepad-text.cmake
+    VERBATIM)
+  list(APPEND bk_readmes ${CMAKE_BINARY_DIR}/${txt})
+endforeach()
 
 # Everything the package holds that the build makes; ./package.sh builds this
 # target, then runs CPack.
@@ -17,13 +24,13 @@ set(bk_package_programs bk_plugin inspect-page)
 if(TARGET check-data)
   list(APPEND bk_package_programs check-data)
 endif()
-add_custom_target(bk_package_files ALL DEPENDS ${bk_readme})
+add_custom_target(bk_package_files ALL DEPENDS ${bk_readmes})
 add_dependencies(bk_package_files ${bk_package_programs})
 
 foreach(program ${bk_package_programs})
   install(FILES $<TARGET_FILE:${program}> DESTINATION .)
 endforeach()
-install(FILES ${bk_readme} DESTINATION .)
+install(FILES ${bk_readmes} DESTINATION .)
 # Code page 932 with CR LF, as the plug-in and the host read them.
 install(FILES samples/AuthDB.dat samples/PubDB.dat samples/LabelsDB.dat samples/pelto.dat samples/Setting.ini
         DESTINATION samples)

@@ -31,10 +31,14 @@ std::string Row(int column, std::string_view name, std::string_view japanese, st
   char head[48];
   std::snprintf(head, sizeof head, "%3d %-*.*s ", column, kNameWidth, static_cast<int>(name.size()), name.data());
   std::string out = head + PaddedJapanese(japanese) + " ";
-  for (char c : value) {
-    if (c == '\r') continue;
-    out += c;
-    if (c == '\n') out += std::string(kValueIndent, ' ');
+  // A line break that ends the value (a category does) leaves an empty line
+  // without indentation.
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r') continue;
+    out += value[i];
+    if (value[i] == '\n' && value.find_first_not_of("\r\n", i) != std::string_view::npos) {
+      out += std::string(kValueIndent, ' ');
+    }
   }
   return out + "\n";
 }

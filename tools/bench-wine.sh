@@ -12,9 +12,9 @@ if ! tools/wine-run.sh --check 2>/dev/null; then
   echo "bench-wine.sh: SKIPPED: this machine's kernel runs no 32-bit programs, so Wine cannot run the 32-bit build here (tools/vm-run.sh runs it in an emulated machine, whose timings are not those of a real 32-bit run)" >&2
   exit 77
 fi
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench -j"$(nproc)" --target shipped-cost >/dev/null
-cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure.sh build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win32 -j"$(nproc)" --target shipped-cost >/dev/null
 
 native=$(build/bench/bench/shipped-cost)

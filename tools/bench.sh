@@ -25,7 +25,7 @@ quick=
 [ "${1:-}" = --quick ] && quick=1
 # The test command has installed everything before its short check.
 [ -n "$quick" ] || tools/install-deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_run_log)
 per_byte=(bench_text bench_platform bench_title_credits)
 [ -n "$quick" ] && per_byte=()

@@ -5,6 +5,6 @@
 #   tools/log-ratio.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench -j2 --target bench_run_log >/dev/null
 exec build/bench/bench/bench_run_log

@@ -5,6 +5,6 @@
 #   tools/startup-ratio.sh [PAIRS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench -j"$(nproc)" --target inspect-page >/dev/null
 exec python3 tools/startup_ratio.py build/bench/inspect/inspect-page sample-site/9784991234507.html "${1:-300}"

@@ -39,6 +39,12 @@ if [ ! -f "$ready" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -f "$ready" ]; then
+    # Said where a person waits (--make-prefix, or a terminal): a program's
+    # own stderr stays its own in a test.
+    tell=""
+    { [ "${1:-}" = "--make-prefix" ] || [ -t 2 ]; } && tell=1
+    started=$SECONDS
+    [ -n "$tell" ] && echo "wine-run.sh: making the Wine prefix $WINEPREFIX, once (about 20 s; a few minutes in the emulated machine)" >&2
     [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
     # No display here: with one, a new prefix asks in a dialog whether to
     # install Wine's .NET and HTML engines, which nobody answers.
@@ -50,6 +56,7 @@ if [ ! -f "$ready" ]; then
       wineserver -w
     )
     touch "$ready"
+    [ -n "$tell" ] && echo "wine-run.sh: the Wine prefix is ready ($((SECONDS - started)) s)" >&2
   fi
   exec 9>&-
 fi

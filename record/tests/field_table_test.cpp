@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "record/result_line.h"
@@ -53,6 +55,38 @@ TEST(FieldTable, EveryNamedFieldHasItsOwnJapaneseWord) {
     }
   }
   EXPECT_EQ(words.size(), static_cast<std::size_t>(named));
+}
+
+// Both guides give the columns of result.txt as a table; each row is the
+// field's column, words and record name as this table has them, and no row
+// is missing or left over.
+TEST(FieldTable, TheGuidesColumnTablesAgreeWithIt) {
+  struct Guide {
+    const char* file;
+    bool japanese_first;
+  } const kGuides[] = {{"/docs/guide.ja.md", true}, {"/docs/guide.md", false}};
+  for (const Guide& guide : kGuides) {
+    std::ifstream in(std::string(BK_SOURCE_DIR) + guide.file);
+    ASSERT_TRUE(in) << guide.file;
+    std::stringstream text;
+    text << in.rdbuf();
+    int named = 0;
+    for (int f = 0; f < field::kCount; ++f) {
+      const std::string word = FieldJapaneseName(f);
+      if (word.empty()) continue;
+      ++named;
+      const std::string column = std::to_string(ResultColumnOfField(f));
+      const std::string row = "\n| " + column + " | " + (guide.japanese_first ? word : FieldName(f)) + " | " +
+                              (guide.japanese_first ? FieldName(f) : word) + " |\n";
+      EXPECT_NE(text.str().find(row), std::string::npos) << guide.file << ": no row" << row;
+    }
+    int rows = 0;
+    std::string line;
+    while (std::getline(text, line)) {
+      if (line.size() > 2 && line[0] == '|' && line[1] == ' ' && line[2] >= '0' && line[2] <= '9') ++rows;
+    }
+    EXPECT_EQ(rows, named) << guide.file;
+  }
 }
 
 }  // namespace

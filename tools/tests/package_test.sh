@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release package as a user gets it: CPack makes the zip, which is
 # unpacked into an empty folder.
-#   contents: exactly the files the guide names, readme.txt for Notepad, the
-#             samples in code page 932 with CR LF (no Wine needed);
+#   contents: exactly the files the guide names, each named in readme.txt and
+#             readme-en.txt, both guides for Notepad, the samples in code
+#             page 932 with CR LF (no Wine needed);
 #   lookup:   the stand-in host, copied in beside the packaged DLL with the
 #             sample Setting.ini, looks the sample site's books up with
 #             samples\ as the working folder, and every sample file must show
@@ -34,16 +35,24 @@ unpacked="$work/unpacked"
 listing=$(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort)
 license=()
 [ -f "$root/LICENSE" ] && license=(LICENSE)
-expected=$(printf '%s\n' "${programs[@]}" ${license[@]+"${license[@]}"} readme.txt samples/AuthDB.dat samples/LabelsDB.dat \
+expected=$(printf '%s\n' "${programs[@]}" ${license[@]+"${license[@]}"} readme.txt readme-en.txt samples/AuthDB.dat samples/LabelsDB.dat \
            samples/PubDB.dat samples/Setting.ini samples/pelto.dat | sort)
 [ "$listing" = "$expected" ] || fail "the package holds:"$'\n'"$listing"
 
-# readme.txt is the Japanese guide, UTF-8 with a byte-order mark and CR LF only.
-[ "$(head -c 3 "$unpacked/readme.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "readme.txt has no byte-order mark"
-[ "$(tail -c +4 "$unpacked/readme.txt" | tr -d '\r' | cmp - "$root/docs/guide.ja.md" && echo same)" = same ] ||
-  fail "readme.txt is not docs/guide.ja.md"
-[ "$(grep -c $'[^\r]$' "$unpacked/readme.txt" || true)" = 0 ] || fail "readme.txt has a line without CR LF"
-head -1 "$unpacked/readme.txt" | grep -q "booklookup $version " || fail "the guide's title does not name version $version"
+# readme.txt is the Japanese guide and readme-en.txt the English one, UTF-8
+# with a byte-order mark and CR LF only; each names every file of the
+# package, as Windows writes its path.
+for guide in readme.txt:guide.ja.md readme-en.txt:guide.md; do
+  txt="${guide%%:*}" md="${guide#*:}"
+  [ "$(head -c 3 "$unpacked/$txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$txt has no byte-order mark"
+  [ "$(tail -c +4 "$unpacked/$txt" | tr -d '\r' | cmp - "$root/docs/$md" && echo same)" = same ] ||
+    fail "$txt is not docs/$md"
+  [ "$(grep -c $'[^\r]$' "$unpacked/$txt" || true)" = 0 ] || fail "$txt has a line without CR LF"
+  head -1 "$unpacked/$txt" | grep -q "booklookup $version " || fail "$txt: the title does not name version $version"
+  for file in $listing; do
+    grep -qF "$(printf '%s' "$file" | tr / '\\')" "$unpacked/$txt" || fail "$txt does not name $file"
+  done
+done
 # The samples are code page 932 with CR LF.
 for f in "$unpacked"/samples/*; do
   iconv -f CP932 -t UTF-8 "$f" >/dev/null || fail "$(basename "$f") is not code page 932"
