@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "runlog/log_labels.h"
 #include "runlog/notes.h"
 #include "runlog/unread_names.h"
 #include "text/utf8.h"
@@ -13,15 +14,7 @@
 namespace bk {
 namespace {
 
-constexpr char kTitleRow[] = "booklookup 検索ログ";
-constexpr char kVersion[] = "バージョン";
-constexpr char kDate[] = "日時";
-constexpr char kInputLines[] = "入力の行数";
-constexpr char kResultLines[] = "結果の行数";
-constexpr char kResultFile[] = "結果ファイル";
-constexpr char kEnding[] = "終わり方";
-constexpr std::string_view kCodeHeadings[] = {"番号", "入力", "コード", "結果", "詳細", "保存したページ"};
-constexpr std::string_view kNameHeadings[] = {"読みのない名前", "キーの形", "AuthDB.dat の行の書き出し"};
+using namespace log_labels;
 
 // A value keeps to its column and its row: a tab or a line break in it (a
 // title, a system's reason) becomes a space. Bytes below 0x20 are never part
