@@ -68,33 +68,46 @@ FileReport CheckFile(std::string_view path, std::string_view name, std::string m
   return report;
 }
 
-Outcome CheckWorkDir(std::string_view work_dir, const CheckOptions& options) {
-  std::vector<FileReport> reports;
+WorkDirCheck CheckWorkDirFiles(std::string_view work_dir, const CheckOptions& options) {
+  WorkDirCheck check;
+  std::vector<FileReport>& reports = check.reports;
   reports.push_back(CheckDictionary(work_dir, kAuthorDictionaryFile, CheckAuthorDictionary));
   reports.push_back(CheckDictionary(work_dir, kPublisherDictionaryFile, CheckPublisherDictionary));
   reports.push_back(CheckDictionary(work_dir, kLabelDictionaryFile, CheckLabelDictionary));
   reports.push_back(CheckFile(std::string(work_dir) + std::string(kOptionFile), kOptionFile, kOptionsMissing,
                               [](std::string raw) { return CheckOptionFile(raw); }));
-  bool data_files = false;
-  for (const FileReport& report : reports) data_files = data_files || report.present;
+  for (const FileReport& report : reports) check.data_files = check.data_files || report.present;
   reports.push_back(CheckHostSettings(options.settings));
+  check.status = StatusOf(reports, check.data_files);
+  return check;
+}
 
-  Outcome outcome{{}, StatusOf(reports, data_files)};
+std::string WorkDirClosing(std::string_view work_dir, const WorkDirCheck& check, bool all_notes) {
+  if (!check.data_files) {
+    // The folder as given, without the separator added to it.
+    const std::string folder = work_dir.empty() ? kCurrentFolder : std::string(work_dir.substr(0, work_dir.size() - 1));
+    return Fill(kNoDataFilesHere, {folder}) + "\n";
+  }
   std::size_t problems = 0, quiet = 0;
-  for (const FileReport& report : reports) {
-    if (data_files || &report == &reports.back()) outcome.text += FormatReport(report, options.all_notes) + "\n";
+  for (const FileReport& report : check.reports) {
     problems += report.Count(Severity::kProblem);
     quiet += report.Count(Severity::kQuietNote);
   }
-  if (!data_files) {
-    // The folder as given, without the separator added to it.
-    const std::string folder = work_dir.empty() ? kCurrentFolder : std::string(work_dir.substr(0, work_dir.size() - 1));
-    outcome.text += Fill(kNoDataFilesHere, {folder}) + "\n";
-    return outcome;
+  std::string text = (problems == 0 ? kAllClear : Fill(kTotal, {Number(problems)})) + "\n";
+  if (quiet > 0 && !all_notes) text += Fill(kNotesNotListed, {Number(quiet)}) + "\n";
+  return text;
+}
+
+Outcome CheckWorkDir(std::string_view work_dir, const CheckOptions& options) {
+  const WorkDirCheck check = CheckWorkDirFiles(work_dir, options);
+  Outcome outcome{{}, check.status};
+  for (const FileReport& report : check.reports) {
+    // Without data files only the settings' report is shown.
+    if (check.data_files || &report == &check.reports.back()) {
+      outcome.text += FormatReport(report, options.all_notes) + "\n";
+    }
   }
-  outcome.text += problems == 0 ? kAllClear : Fill(kTotal, {Number(problems)});
-  outcome.text += "\n";
-  if (quiet > 0 && !options.all_notes) outcome.text += Fill(kNotesNotListed, {Number(quiet)}) + "\n";
+  outcome.text += WorkDirClosing(work_dir, check, options.all_notes);
   return outcome;
 }
 

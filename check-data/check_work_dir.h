@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check-data/report.h"
 
@@ -31,8 +32,22 @@ struct CheckOptions {
   bool all_notes = false;               // list the quiet notes too
 };
 
+// The reports of every file check-data reads, in the order it shows them
+// (AuthDB.dat, PubDB.dat, LabelsDB.dat, pelto.dat, Setting.ini), and the
+// status it exits with.
+struct WorkDirCheck {
+  std::vector<FileReport> reports;
+  bool data_files = false;  // the folder holds one of the files the plug-in reads
+  int status = kNoProblems;
+};
+
 // work_dir: the folder with its trailing separator, or empty for the current
 // one.
+WorkDirCheck CheckWorkDirFiles(std::string_view work_dir, const CheckOptions& options);
+// What the report of the whole folder ends with: the total, or that the
+// folder holds no data file.
+std::string WorkDirClosing(std::string_view work_dir, const WorkDirCheck& check, bool all_notes);
+// The report of the whole folder as check-data prints it.
 Outcome CheckWorkDir(std::string_view work_dir, const CheckOptions& options);
 
 // The check of one file from its bytes (missing: what a missing file means);

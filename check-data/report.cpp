@@ -141,36 +141,33 @@ std::string Excerpt(std::string_view text, std::size_t at) {
 
 std::string Number(std::size_t n) { return std::to_string(n); }
 
-namespace {
-
-// "問題 ", "注意 ", or nothing for information.
-std::string Head(Severity severity) {
-  if (severity == Severity::kProblem) return kProblem + " ";
-  return IsNote(severity) ? kNote + " " : "";
+std::string KindWord(Severity severity) {
+  if (severity == Severity::kProblem) return kProblem;
+  return IsNote(severity) ? kNote : "";
 }
+
+namespace {
 
 // Whether the group of the severity lists a finding of the given one.
 bool Lists(Severity group, Severity severity, bool all_notes) {
   return severity == group || (group == Severity::kNote && all_notes && severity == Severity::kQuietNote);
 }
 
-void AppendFinding(const Finding& f, std::string& out) {
-  std::string head = Head(f.severity);
-  if (f.line > 0) head += Fill(kLineNumber, {Number(f.line)}) + ": ";
-  out += head + f.message + "\n";
-  for (const std::string& text : f.texts) out += "    " + text + "\n";
-  if (f.more > 0) out += "    " + Fill(kMoreOnLine, {Grouped(f.more)}) + "\n";
+ReportRow RowOf(const Finding& f) {
+  ReportRow row{f.severity, f.line, f.line > 0, f.message, f.texts};
+  if (f.more > 0) row.texts.push_back(Fill(kMoreOnLine, {Grouped(f.more)}));
+  return row;
 }
 
-void AppendUnlisted(const FileReport::Unlisted& u, std::string& out) {
-  out += Head(u.severity) +
-         Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}) + "\n";
+ReportRow RowOf(const FileReport::Unlisted& u) {
+  return {u.severity, u.first_line, false,
+          Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}), {}};
 }
 
 }  // namespace
 
-std::string FormatReport(const FileReport& report, bool all_notes) {
-  std::string out = Fill(kFileHeader, {report.name}) + "\n";
+std::vector<ReportRow> ReportRows(const FileReport& report, bool all_notes) {
+  std::vector<ReportRow> rows;
   for (Severity severity : {Severity::kInfo, Severity::kProblem, Severity::kNote}) {
     std::vector<const Finding*> shown;
     for (const Finding& f : report.findings) {
@@ -180,24 +177,32 @@ std::string FormatReport(const FileReport& report, bool all_notes) {
     const auto order = [](const Finding* f) { return f->line == 0 ? SIZE_MAX : f->line; };
     std::stable_sort(shown.begin(), shown.end(),
                      [&](const Finding* a, const Finding* b) { return order(a) < order(b); });
-    for (const Finding* f : shown) AppendFinding(*f, out);
+    for (const Finding* f : shown) rows.push_back(RowOf(*f));
     for (const FileReport::Unlisted& u : report.unlisted) {
-      if (Lists(severity, u.severity, all_notes)) AppendUnlisted(u, out);
+      if (Lists(severity, u.severity, all_notes)) rows.push_back(RowOf(u));
     }
   }
-  if (report.out_of_memory) {
-    out += Fill(kOutOfMemoryIn, {report.name}) + "\n";
-  } else if (!report.unreadable.empty()) {
-    out += Fill(kUnreadable, {report.name, report.unreadable}) + "\n";
-  } else if (!report.summary.empty()) {
-    out += report.summary + "\n";
-  } else {
-    out += Fill(kSummary,
-                {report.name, Number(report.lines), Number(report.entries),
-                 Number(report.Count(Severity::kProblem)), Number(report.Count(Severity::kNote))}) +
-           "\n";
+  return rows;
+}
+
+std::string SummaryLine(const FileReport& report) {
+  if (report.out_of_memory) return Fill(kOutOfMemoryIn, {report.name});
+  if (!report.unreadable.empty()) return Fill(kUnreadable, {report.name, report.unreadable});
+  if (!report.summary.empty()) return report.summary;
+  return Fill(kSummary, {report.name, Number(report.lines), Number(report.entries),
+                         Number(report.Count(Severity::kProblem)), Number(report.Count(Severity::kNote))});
+}
+
+std::string FormatReport(const FileReport& report, bool all_notes) {
+  std::string out = Fill(kFileHeader, {report.name}) + "\n";
+  for (const ReportRow& row : ReportRows(report, all_notes)) {
+    std::string head = KindWord(row.severity);
+    if (!head.empty()) head += " ";
+    if (row.line_named) head += Fill(kLineNumber, {Number(row.line)}) + ": ";
+    out += head + row.message + "\n";
+    for (const std::string& text : row.texts) out += "    " + text + "\n";
   }
-  return out;
+  return out + SummaryLine(report) + "\n";
 }
 
 }  // namespace bk::check

@@ -106,6 +106,28 @@ std::string Excerpt(std::string_view text, std::size_t at = 0);
 // A number in decimal.
 std::string Number(std::size_t n);
 
+// One finding as a list shows it: its kind, the line it concerns, the
+// message and the texts shown below it (the further ones on its line
+// counted among them).
+struct ReportRow {
+  Severity severity;
+  std::size_t line;  // 0 for the file as a whole
+  bool line_named;   // the report names the line before the message
+  std::string message;
+  std::vector<std::string> texts;
+};
+
+// "問題" for a problem, "注意" for a note of either kind, "" for information.
+std::string KindWord(Severity severity);
+
+// The findings of the report in the order it lists them: information, then
+// problems, then notes, each in line order, the whole file's last. Notes of
+// the quiet kind are listed only with all_notes.
+std::vector<ReportRow> ReportRows(const FileReport& report, bool all_notes);
+
+// The line that closes the file's report: its counts, or why it has none.
+std::string SummaryLine(const FileReport& report);
+
 // The report of one file: its findings (information, then problems, then
 // notes, each in line order, the whole file's last) and its summary line.
 // Notes of the quiet kind are listed only with all_notes.
