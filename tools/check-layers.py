@@ -4,8 +4,9 @@ Windows boundary includes <windows.h>.
 
 Layers, from the bottom: platform, text, record, then title and contributors
 (side by side, neither includes the other), page, book (the host-free book
-steps) and runlog (the run log) side by side, and on top plugin and the
-tools (inspect, check-data). The stand-in host may use platform, text and
+steps) and runlog (the run log) side by side, then plugin and the
+command-line tools (inspect, check-data), and on top the window tool (tool),
+which shows what those tools find. The stand-in host may use platform, text and
 record only. A folder's tests/ may also use
 testsupport/, and the plug-in's end-to-end tests the stand-in host.
 
@@ -16,7 +17,8 @@ import re
 import sys
 
 RANK = {'platform': 0, 'text': 1, 'record': 2, 'title': 3, 'contributors': 3,
-        'page': 4, 'book': 5, 'runlog': 5, 'plugin': 6, 'inspect': 6, 'check-data': 6}
+        'page': 4, 'book': 5, 'runlog': 5, 'plugin': 6, 'inspect': 6, 'check-data': 6,
+        'tool': 7}
 HOST_MAY_USE = {'platform', 'text', 'record', 'host'}
 # Not product layers: they may use every layer.
 TOOLING = {'bench', 'fuzz', 'testsupport'}
