@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "text/find.h"
 #include "text/utf8.h"
+#include "tool/system_reason.h"
 
 namespace bk::tool {
 namespace {
@@ -79,13 +80,13 @@ std::string AddReading(std::string_view work_dir, std::string_view name, std::st
   try {
     if (platform::FileExists(path)) bytes = platform::ReadWholeFile(path);
   } catch (const platform::FileError& e) {
-    return Utf8ToAnsi(kUnreadable) + e.reason() + Utf8ToAnsi(kReasonEnd);
+    return Utf8ToAnsi(kUnreadable + JapaneseReasonOf(e.reason()) + kReasonEnd);
   }
   const ReadingLine plan = PlanReadingLine(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, name, reading);
   if (!plan.refusal.empty()) return plan.refusal;
   if (bytes) {
     const std::string reason = platform::CopyFileTo(path, std::string(work_dir) + std::string(kAuthorBackupFile));
-    if (!reason.empty()) return Utf8ToAnsi(kNoBackup) + reason + Utf8ToAnsi(kReasonEnd);
+    if (!reason.empty()) return Utf8ToAnsi(kNoBackup + JapaneseReasonOf(reason) + kReasonEnd);
   }
   try {
     // The whole file is written beside it and renamed into place, so a
@@ -93,7 +94,7 @@ std::string AddReading(std::string_view work_dir, std::string_view name, std::st
     // file's own.
     platform::WriteFileAtomically(path, bytes.value_or("") + plan.addition);
   } catch (const platform::FileError& e) {
-    return Utf8ToAnsi(kNotWritten) + e.reason() + Utf8ToAnsi(kReasonEnd);
+    return Utf8ToAnsi(kNotWritten + JapaneseReasonOf(e.reason()) + kReasonEnd);
   }
   return {};
 }
