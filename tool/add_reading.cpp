@@ -50,6 +50,10 @@ ReadingLine Refused(std::string_view sentence) { return {Utf8ToAnsi(sentence), {
 
 }  // namespace
 
+std::string ReadingLineText(std::string_view name, std::string_view reading) {
+  return AuthorKey(name) + std::string(name) + "|" + std::string(reading) + "||";
+}
+
 ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::string_view name,
                             std::string_view reading) {
   if (reading.empty()) return Refused(kEmptyReading);
@@ -70,7 +74,7 @@ ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::str
   const std::string ending = LineEndingOf(bytes);
   ReadingLine plan;
   if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') plan.addition = ending;
-  plan.addition += key + std::string(name) + "|" + std::string(reading) + "||" + ending;
+  plan.addition += ReadingLineText(name, reading) + ending;
   return plan;
 }
 

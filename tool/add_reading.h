@@ -12,6 +12,9 @@ namespace bk::tool {
 
 inline constexpr std::string_view kAuthorBackupFile = "AuthDB.dat.bak";
 
+// The line "|key|name|reading||" without its line ending.
+std::string ReadingLineText(std::string_view name, std::string_view reading);
+
 // What to append to the dictionary, or why nothing may be.
 struct ReadingLine {
   std::string refusal;   // a plain sentence, code page 932; empty when the line may be added

@@ -22,7 +22,7 @@ RANK = {'platform': 0, 'text': 1, 'record': 2, 'title': 3, 'contributors': 3,
 HOST_MAY_USE = {'platform', 'text', 'record', 'host'}
 # Not product layers: they may use every layer.
 TOOLING = {'bench', 'fuzz', 'testsupport'}
-WINDOWS_ALLOWED = {'platform', 'plugin', 'host', 'testsupport'}
+WINDOWS_ALLOWED = {'platform', 'plugin', 'host', 'testsupport', 'tool'}
 SOURCE = re.compile(r'\.(c|cc|cpp|h|hpp|in|inc)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 

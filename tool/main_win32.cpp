@@ -1,0 +1,24 @@
+// booklookup-tool.exe [WORKDIR] [PAGE]: the window for the last lookup, the
+// data files and one page.
+#include <windows.h>
+#include <shellapi.h>
+
+#include "tool/remembered_folder_win32.h"
+#include "tool/tool_window.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  bk::tool::ToolOptions options;
+  int count = 0;
+  if (LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    if (count > 1) options.work_dir = args[1];
+    if (count > 2) options.page = args[2];
+    LocalFree(args);
+  }
+  options.memory_file = bk::tool::RememberedFolderFile();
+  HWND window = bk::tool::CreateToolWindow(instance, options, show);
+  if (!window) {
+    MessageBoxW(nullptr, L"窓を作れませんでした。", L"booklookup 確認ツール", MB_ICONERROR);
+    return 1;
+  }
+  return bk::tool::RunToolWindow(window);
+}
