@@ -1,7 +1,7 @@
 # The release package, booklookup-<version>-win32.zip (./package.sh): the
-# plug-in DLL, the page inspector, the data checker, the Japanese guide as
-# readme.txt, the English one as readme-en.txt and one sample of each file
-# the plug-in reads.
+# plug-in DLL, the page inspector, the data checker, the window tool, the
+# Japanese guide as readme.txt, the English one as readme-en.txt and one
+# sample of each file the plug-in reads.
 
 # readme.txt and readme-en.txt: docs/guide.ja.md and docs/guide.md as Notepad
 # reads them, UTF-8 with a byte-order mark and CR LF line ends.
@@ -23,6 +23,10 @@ endforeach()
 set(bk_package_programs bk_plugin inspect-page)
 if(TARGET check-data)
   list(APPEND bk_package_programs check-data)
+endif()
+# The window for the last lookup, the data files and one page.
+if(TARGET booklookup-tool)
+  list(APPEND bk_package_programs booklookup-tool)
 endif()
 add_custom_target(bk_package_files ALL DEPENDS ${bk_readmes})
 add_dependencies(bk_package_files ${bk_package_programs})

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,8 +134,8 @@ TEST_F(ToolWindow, QuestionsAnswerAsCheckData) {
     const char* second;
   } cases[] = {
       {"ask-author", kAskName, "山田太郎", ""},
-      {"ask-label", kAskLabel, "青空書房", "あおぞら文庫"},
-      {"ask-publisher", kAskCode, "9784101010014", ""},
+      {"ask-label", kAskLabel, "青空書房", "アオゾラ文庫"},
+      {"ask-publisher", kAskCode, "9784123456789", ""},
   };
   for (const auto& c : cases) {
     const std::string folder = SourcePath(std::string("check-data/tests/fixtures/") + c.folder) + "\\";
@@ -298,6 +300,95 @@ TEST_F(ToolWindow, RemembersTheFolder) {
   options.memory_file = FromAnsi(dir_.PathOf("memory\\booklookup-tool.ini"));
   window_ = CreateToolWindow(GetModuleHandleW(nullptr), options, SW_SHOW);
   EXPECT_EQ(Text(control::kFolderBox) + L"\\", FromAnsi(dir_.dir()));
+}
+
+// Lets Wine put what the window painted on the display.
+void LetItPaint(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  for (int i = 0; i < 30; ++i) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(20);
+  }
+}
+
+// The window as the display shows it, saved as a 24-bit BMP; the number of
+// colours in it.
+std::size_t SaveWindowPicture(HWND window, const std::string& path) {
+  RECT r;
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = w;
+  info.biHeight = h;  // bottom-up, as BMP files hold it
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biCompression = BI_RGB;
+  const int stride = (w * 3 + 3) / 4 * 4;
+  std::string pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), '\0');
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&info), sizeof info);
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+  std::set<unsigned> colours;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto* p = reinterpret_cast<const unsigned char*>(pixels.data()) + y * stride + x * 3;
+      colours.insert(p[0] | (p[1] << 8) | (p[2] << 16));
+    }
+  }
+  return colours.size();
+}
+
+// A picture of each tab on the sample data, for the guide: tool-log.bmp,
+// tool-data.bmp and tool-page.bmp in the current folder. Each shows drawn
+// text and controls, not one flat colour.
+TEST_F(ToolWindow, PicturesOfEachTab) {
+  for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat", "pelto.dat"}) {
+    dir_.Write(name, ReadSource(std::string("samples/") + name));
+  }
+  // A line that catches a name before its own line, for the data files' tab.
+  dir_.Write("AuthDB.dat", ReadSource("samples/AuthDB.dat") + Sjis("|水野|水野千歳|みずの ちとせ|\r\n"));
+  dir_.Write("booklookup-log.txt", Sjis(ReadSource("runlog/tests/fixtures/every-outcome.txt")));
+  std::filesystem::create_directories(dir_.path() / "booklookup-pages");
+  dir_.Write("booklookup-pages\\9784991234118.html", ReadSource("sample-site/9784991234507.html"));
+  MoveWindow(window_, 0, 0, 960, 720, TRUE);
+  SetForegroundWindow(window_);
+  SetFolder(dir_.dir());
+  Select(control::kLogList, 4);
+  Select(control::kNamesList, 1);
+  SetWindowTextW(Item(control::kReadingBox), L"たかだ ゆう");
+  LetItPaint(window_);
+  EXPECT_GT(SaveWindowPicture(window_, "tool-log.bmp"), 8u);
+
+  SendMessageW(window_, kShowTabMessage, kDataFilesTab, 0);
+  Select(control::kFindingsList, 0);
+  SetWindowTextW(Item(control::kQuestionBox), L"水野千歳");
+  Click(control::kAsk);
+  LetItPaint(window_);
+  EXPECT_GT(SaveWindowPicture(window_, "tool-data.bmp"), 8u);
+
+  OpenPage(dir_.dir() + "booklookup-pages\\9784991234118.html");
+  SetWindowTextW(Item(control::kIsbnBox), L"9784991234507");
+  Click(control::kShowPage);
+  LetItPaint(window_);
+  EXPECT_GT(SaveWindowPicture(window_, "tool-page.bmp"), 8u);
 }
 
 }  // namespace
