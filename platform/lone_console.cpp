@@ -11,7 +11,7 @@
 namespace bk::platform {
 
 bool OwnsItsConsole(const ConsoleFacts& facts) {
-  return facts.processes == 1 && facts.has_window && facts.input_is_console && facts.output_is_console;
+  return facts.processes == 1 && facts.window_shown && facts.input_is_console && facts.output_is_console;
 }
 
 #ifdef _WIN32
@@ -26,7 +26,8 @@ ConsoleFacts CurrentConsoleFacts() {
   ConsoleFacts facts;
   DWORD ids[4];
   facts.processes = GetConsoleProcessList(ids, 4);
-  facts.has_window = GetConsoleWindow() != nullptr;
+  const HWND window = GetConsoleWindow();
+  facts.window_shown = window != nullptr && IsWindowVisible(window);
   facts.input_is_console = IsConsole(GetStdHandle(STD_INPUT_HANDLE));
   facts.output_is_console = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
   return facts;

@@ -12,15 +12,18 @@ namespace bk::platform {
 // What the process can see of its console.
 struct ConsoleFacts {
   unsigned processes = 0;       // processes attached to the console, this one included
-  bool has_window = false;      // the console has a window (none: a terminal outside Windows)
+  // The console's window is shown on the screen. A program started from a
+  // terminal under Wine is also its console's only process, but that
+  // console's window is hidden: the terminal shows the text.
+  bool window_shown = false;
   bool input_is_console = false;
   bool output_is_console = false;
 };
 
 // True when the console is this process's own window, made for it and
-// closed with it: it is the console's only process, the console has a
-// window, and both input and output are the console (a redirection means a
-// command prompt or a script started it).
+// closed with it: it is the console's only process, its window is shown,
+// and both input and output are the console (a redirection means a command
+// prompt or a script started it).
 bool OwnsItsConsole(const ConsoleFacts& facts);
 
 // The facts of this process's console; all empty outside Windows.

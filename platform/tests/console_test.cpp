@@ -68,7 +68,7 @@ TEST(WideToShownAnsi, KeepsWhatCodePage932HoldsAndNamesTheRest) {
   }
 }
 
-TEST(OwnsItsConsole, OnlyTheConsolesOneProcessWithAWindowAndNoRedirection) {
+TEST(OwnsItsConsole, OnlyTheConsolesOneProcessWithItsWindowShownAndNoRedirection) {
   struct Case {
     ConsoleFacts facts;
     bool owns;
@@ -79,7 +79,7 @@ TEST(OwnsItsConsole, OnlyTheConsolesOneProcessWithAWindowAndNoRedirection) {
       {{3, true, true, true}, false, "from a batch file in a command prompt"},
       {{1, true, true, false}, false, "its output redirected"},
       {{1, true, false, true}, false, "its input redirected"},
-      {{1, false, true, true}, false, "from a terminal outside Windows: no console window"},
+      {{1, false, true, true}, false, "from a terminal under Wine: the console's window is hidden"},
       {{0, false, false, false}, false, "no console at all"},
   };
   for (const Case& c : kCases) EXPECT_EQ(OwnsItsConsole(c.facts), c.owns) << c.started;
