@@ -44,7 +44,7 @@ if [ ! -f "$ready" ]; then
     tell=""
     { [ "${1:-}" = "--make-prefix" ] || [ -t 2 ]; } && tell=1
     started=$SECONDS
-    [ -n "$tell" ] && echo "wine-run.sh: making the Wine prefix $WINEPREFIX, once (about 20 s; a few minutes in the emulated machine)" >&2
+    [ -n "$tell" ] && echo "wine-run.sh: making the Wine prefix $WINEPREFIX, once (about 20 s; 5 to 10 minutes in the emulated machine)" >&2
     [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
     # No display here: with one, a new prefix asks in a dialog whether to
     # install Wine's .NET and HTML engines, which nobody answers.
