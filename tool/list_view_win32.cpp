@@ -6,6 +6,19 @@
 
 namespace bk::tool {
 
+std::wstring CellText(std::wstring_view value) {
+  std::wstring text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == L'\r' || value[i] == L'\n') {
+      if (value[i] == L'\r' && i + 1 < value.size() && value[i + 1] == L'\n') ++i;
+      text += L'\u21B5';
+    } else {
+      text += value[i] < L' ' ? L' ' : value[i];
+    }
+  }
+  return text;
+}
+
 HWND CreateListView(HWND parent, int id, const std::vector<Column>& columns, int char_width) {
   HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                               WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 10, 10, parent,
@@ -25,14 +38,16 @@ void AddListRow(HWND list, const std::vector<std::wstring>& cells, LPARAM lparam
   LVITEMW item = {};
   item.mask = LVIF_TEXT | LVIF_PARAM | (image >= 0 ? LVIF_IMAGE : 0);
   item.iItem = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  item.pszText = const_cast<wchar_t*>(cells.empty() ? L"" : cells[0].c_str());
+  const std::wstring first = cells.empty() ? std::wstring() : CellText(cells[0]);
+  item.pszText = const_cast<wchar_t*>(first.c_str());
   item.lParam = lparam;
   item.iImage = image;
   const int row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   for (std::size_t i = 1; i < cells.size(); ++i) {
+    const std::wstring text = CellText(cells[i]);
     LVITEMW cell = {};
     cell.iSubItem = static_cast<int>(i);
-    cell.pszText = const_cast<wchar_t*>(cells[i].c_str());
+    cell.pszText = const_cast<wchar_t*>(text.c_str());
     SendMessageW(list, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
   }
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bk::tool {
@@ -14,8 +15,12 @@ struct Column {
   int width;  // in the font's average character widths
 };
 
+// A value as one line of a list: each line break as "↵", other control
+// characters as spaces.
+std::wstring CellText(std::wstring_view value);
+
 HWND CreateListView(HWND parent, int id, const std::vector<Column>& columns, int char_width);
-// Adds a row; lparam is kept with it (for sorting), image is its icon's index (-1: none).
+// Adds a row of cells, each as CellText; lparam is kept with it (for sorting), image is its icon's index (-1: none).
 void AddListRow(HWND list, const std::vector<std::wstring>& cells, LPARAM lparam = 0, int image = -1);
 std::wstring ListCell(HWND list, int row, int column);
 int ListColumnCount(HWND list);

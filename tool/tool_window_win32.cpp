@@ -158,7 +158,7 @@ void Layout(HWND window) {
   const int m = state.char_height / 2;
   const int row = state.char_height + 10;
   const int button = state.char_width * 16;
-  const int label = state.char_width * 24;
+  const int label = state.char_width * 30;
   const int w = client.right - 2 * m;
   int y = m;
   Place(window, control::kFolderLabel, m, y + 4, label, row);
@@ -339,7 +339,8 @@ void ShowNeighbours(HWND window) {
   const FindingItem* finding = SelectedFinding(window);
   if (!finding) return;
   if (finding->line == 0) {
-    SetText(window, control::kNeighbours, FromAnsi(finding->file) + L" のファイル全体についての項目です。");
+    SetText(window, control::kNeighbours, FromAnsi(finding->file) + L" のファイル全体についての項目です。\n\n" +
+                                              FromAnsi(finding->kind) + L" " + FromAnsi(finding->message));
     return;
   }
   std::string bytes;
@@ -350,7 +351,9 @@ void ShowNeighbours(HWND window) {
             FromAnsi(finding->file) + L" を読めません。" + FromUtf8(JapaneseReasonOf(e.reason())));
     return;
   }
-  std::wstring shown;
+  // The whole message first: the list's column cuts it short.
+  std::wstring shown = FromAnsi(finding->kind) + (finding->kind.empty() ? L"" : L" ") + std::to_wstring(finding->line) +
+                       L"行目: " + FromAnsi(finding->message) + L"\r\n\r\n";
   std::size_t number = 1, start = 0;
   while (start <= bytes.size() && number <= finding->line + 2) {
     std::size_t end = bytes.find_first_of("\r\n", start);
@@ -670,7 +673,7 @@ void CreateControls(HWND window) {
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control::kIsbnBox, WS_EX_CLIENTEDGE);
   AddControl(window, L"STATIC", L"保存したページを「開く」で選ぶか、この窓に落としてください。", SS_NOPREFIX,
              control::kPageWarnings);
-  CreateListView(window, control::kFieldsList, {{L"番号", 5}, {L"項目", 28}, {L"列", 5}, {L"値", 80}}, cw);
+  CreateListView(window, control::kFieldsList, {{L"番号", 7}, {L"項目", 38}, {L"列", 5}, {L"値", 80}}, cw);
   AddLabel(window, control::kResultLabel, L"結果の行（result.txt に書かれる行）:");
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, control::kResultLine, WS_EX_CLIENTEDGE);
   // The tabs lie under the controls they hold, so they never paint over them.

@@ -118,7 +118,7 @@ TEST_F(ToolWindow, DataFilesListWhatCheckDataPrints) {
       EXPECT_EQ(Cell(control::kFindingsList, row, 0), FromAnsi(items[i].file));
       EXPECT_EQ(Cell(control::kFindingsList, row, 1), items[i].line ? std::to_wstring(items[i].line) : L"");
       EXPECT_EQ(Cell(control::kFindingsList, row, 2), FromAnsi(items[i].kind));
-      EXPECT_EQ(Cell(control::kFindingsList, row, 3), FromAnsi(items[i].message));
+      EXPECT_EQ(Cell(control::kFindingsList, row, 3), CellText(FromAnsi(items[i].message)));
     }
     ++folders;
   }
@@ -167,7 +167,7 @@ TEST_F(ToolWindow, LastLookupListsTheLogAndOpensAKeptPage) {
     EXPECT_EQ(Cell(control::kLogList, row, 0), FromAnsi(code.position));
     EXPECT_EQ(Cell(control::kLogList, row, 1), FromAnsi(code.code));
     EXPECT_EQ(Cell(control::kLogList, row, 2), FromAnsi(code.outcome));
-    EXPECT_EQ(Cell(control::kLogList, row, 3), FromAnsi(code.detail));
+    EXPECT_EQ(Cell(control::kLogList, row, 3), CellText(FromAnsi(code.detail)));
   }
   ASSERT_EQ(Rows(control::kNamesList), 2);
   EXPECT_EQ(Cell(control::kNamesList, 1, 0), L"高田 ゆう");
@@ -228,7 +228,7 @@ TEST_F(ToolWindow, PageShowsWhatInspectPagePrints) {
     const int row = static_cast<int>(i);
     EXPECT_EQ(Cell(control::kFieldsList, row, 0), std::to_wstring(view.fields[i].field));
     EXPECT_EQ(Cell(control::kFieldsList, row, 2), std::to_wstring(view.fields[i].column));
-    EXPECT_EQ(Cell(control::kFieldsList, row, 3), FromAnsi(view.fields[i].value));
+    EXPECT_EQ(Cell(control::kFieldsList, row, 3), CellText(FromAnsi(view.fields[i].value)));
   }
   EXPECT_EQ(Text(control::kResultLine), FromAnsi(view.result_line));
   EXPECT_EQ(Text(control::kPageWarnings), L"");
