@@ -618,16 +618,22 @@ void SaveList(HWND window, HWND list) {
 
 void AddLabel(HWND window, int id, const wchar_t* text) { AddControl(window, L"STATIC", text, SS_LEFT, id); }
 
+void AddButton(HWND window, int id, DWORD visible = 0) {
+  for (const ControlText& b : kButtons) {
+    if (b.id == id) AddControl(window, L"BUTTON", b.text, visible | WS_TABSTOP | BS_PUSHBUTTON, id);
+  }
+}
+
+// The controls are made in the order the Tab key visits them.
 void CreateControls(HWND window) {
   State& state = StateOf(window);
   AddLabel(window, control::kFolderLabel, kFolderLabel);
   AddControl(window, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, control::kFolderBox, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kBrowseFolder, WS_VISIBLE);
+  AddButton(window, control::kLoadFolder, WS_VISIBLE);
   AddLabel(window, control::kSettingsLabel, kSettingsLabel);
   AddControl(window, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, control::kSettingsBox, WS_EX_CLIENTEDGE);
-  for (const ControlText& b : kButtons) AddControl(window, L"BUTTON", b.text, WS_TABSTOP | BS_PUSHBUTTON, b.id);
-  for (int id : {control::kBrowseFolder, control::kLoadFolder, control::kBrowseSettings}) {
-    ShowWindow(Item(window, id), SW_SHOW);
-  }
+  AddButton(window, control::kBrowseSettings, WS_VISIBLE);
   ShowWindow(Item(window, control::kFolderLabel), SW_SHOW);
   ShowWindow(Item(window, control::kSettingsLabel), SW_SHOW);
   AddControl(window, L"STATIC", kNoFolderYet, WS_VISIBLE | SS_NOPREFIX, control::kMessage);
@@ -651,6 +657,7 @@ void CreateControls(HWND window) {
   AddControl(window, L"STATIC", kPickName, SS_NOPREFIX, control::kKeyForm);
   AddLabel(window, control::kReadingLabel, L"読み(&Y):");
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control::kReadingBox, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kAddReading);
   AddControl(window, L"STATIC", L"", SS_NOPREFIX, control::kAddResult);
   // データファイル
   AddControl(window, L"EDIT", L"", WS_VSCROLL | ES_MULTILINE | ES_READONLY, control::kFilesSummary);
@@ -659,18 +666,23 @@ void CreateControls(HWND window) {
   SendMessageW(findings, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(state.icons));
   AddControl(window, L"EDIT", kPickFinding, WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY,
              control::kNeighbours, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kRecheck);
+  AddButton(window, control::kOpenNotepad);
   HWND kinds = AddControl(window, WC_COMBOBOXW, L"", WS_TABSTOP | CBS_DROPDOWNLIST, control::kQuestionKind);
   for (const wchar_t* kind : kQuestionKinds) SendMessageW(kinds, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kind));
   SendMessageW(kinds, CB_SETCURSEL, kAskName, 0);
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control::kQuestionBox, WS_EX_CLIENTEDGE);
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL | WS_DISABLED, control::kQuestionBox2, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kAsk);
   AddControl(window, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, control::kAnswer,
              WS_EX_CLIENTEDGE);
   // ページ
   AddLabel(window, control::kPageLabel, L"ページ(&P):");
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control::kPageBox, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kBrowsePage);
   AddLabel(window, control::kIsbnLabel, L"ISBN(&I):");
   AddControl(window, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, control::kIsbnBox, WS_EX_CLIENTEDGE);
+  AddButton(window, control::kShowPage);
   AddControl(window, L"STATIC", L"保存したページを「開く」で選ぶか、この窓に落としてください。", SS_NOPREFIX,
              control::kPageWarnings);
   CreateListView(window, control::kFieldsList, {{L"番号", 7}, {L"項目", 38}, {L"列", 5}, {L"値", 80}}, cw);
