@@ -16,7 +16,9 @@ cli_check() {
   # A program that runs past 120 s (times the test run's BK_TEST_TIME_SCALE)
   # has hung.
   errors=$(timeout $((120 * ${BK_TEST_TIME_SCALE:-1})) "$@" 2>&1 >"$cli_out") || rc=$?
-  printf '%s\n' "$errors" >"$cli_err"
+  # A Windows program ends its lines with CR LF in a pipe; patterns may end in $.
+  printf '%s\n' "$errors" | tr -d '\r' >"$cli_err"
+  tr -d '\r' <"$cli_out" >"$cli_out.lf" && mv "$cli_out.lf" "$cli_out"
   [ "$rc" = "$want_rc" ] || problem="exit $rc, not $want_rc"
   for p in "${patterns[@]}"; do
     want=match

@@ -105,6 +105,6 @@ grep -q "result.txt: $(grep -c . "$root/sample-site/codes.txt") book(s)" "$work/
 "$root/tools/wine-run.sh" "$(win "$unpacked/inspect-page.exe")" --utf8 --isbn 9784991234910 \
   "$(win "$root/sample-site/9784991234910.html")" "$(win "$unpacked/samples")" >"$work/inspect.txt" 2>&1 ||
   fail "inspect-page.exe failed"
-grep -qE '^ *[0-9]+ Publisher +出版社 +青空書房$' "$work/inspect.txt" || fail "inspect-page.exe: no publisher from PubDB.dat"
-grep -qE '^ *[0-9]+ Author1Reading +著者1の読み +まりー・ろーず$' "$work/inspect.txt" || fail "inspect-page.exe: no reading from AuthDB.dat"
+grep -qE '^ *[0-9]+ Publisher +出版社 +青空書房' "$work/inspect.txt" || fail "inspect-page.exe: no publisher from PubDB.dat"
+grep -qE '^ *[0-9]+ Author1Reading +著者1の読み +まりー・ろーず' "$work/inspect.txt" || fail "inspect-page.exe: no reading from AuthDB.dat"
 echo "package $(basename "$zip"): $(echo $listing) — every sample file took effect"
