@@ -57,7 +57,7 @@ if [ $# -lt 2 ]; then
 else
   # Windows paths are shown with backslashes, whichever separator was typed.
   cli_check 2 'err:作業フォルダー「Z:\\.*\\nowhere\\」がありません' -- \
-    "${inspect[@]:0:${#inspect[@]}-1}" "$(path "$sample")" "Z:$work/nowhere"
+    "${inspect[@]}" "$(path "$sample")" "Z:$work/nowhere"
   # Without --utf8 a pipe gets code page 932, as type and findstr read it.
   "${plain[@]}" "$(path "$sample")" | iconv -f CP932 -t UTF-8 | grep -q '^結果の行:' ||
     { echo "FAIL: without --utf8 the pipe did not get code page 932"; cli_failures=$((cli_failures + 1)); }
