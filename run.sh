@@ -64,11 +64,11 @@ lookup_pid=""
 stop_lookup() {
   trap - INT TERM
   echo >&2
-  echo "run.sh: stopped (Ctrl-C); stopping the lookup and the Wine programs it started" >&2
-  [ -n "$lookup_pid" ] && kill "$lookup_pid" 2>/dev/null
+  echo "run.sh: Ctrl-C: stopping the lookup and the Wine programs it started" >&2
+  [ -z "$lookup_pid" ] || kill "$lookup_pid" 2>/dev/null || true
   WINEPREFIX="$BK_WINEPREFIX" wineserver -k 2>/dev/null || true
   wait 2>/dev/null || true
-  echo "run.sh: stopped" >&2
+  echo "run.sh: stopped; the result file, if any, is not complete" >&2
   exit 130
 }
 trap stop_lookup INT TERM
