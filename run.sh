@@ -68,7 +68,7 @@ stop_lookup() {
   [ -z "$lookup_pid" ] || kill "$lookup_pid" 2>/dev/null || true
   WINEPREFIX="$BK_WINEPREFIX" wineserver -k 2>/dev/null || true
   wait 2>/dev/null || true
-  echo "run.sh: stopped; the result file, if any, is not complete" >&2
+  echo "run.sh: stopped before the lookup ended" >&2
   exit 130
 }
 trap stop_lookup INT TERM
