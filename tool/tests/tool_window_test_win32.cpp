@@ -62,7 +62,7 @@ class ToolWindow : public testing::Test {
     ToolOptions options;
     options.memory_file = FromAnsi(dir_.PathOf("memory\\booklookup-tool.ini"));
     window_ = CreateToolWindow(GetModuleHandleW(nullptr), options, SW_SHOW);
-    ASSERT_NE(window_, nullptr);
+    ASSERT_NE(window_, nullptr) << "error " << GetLastError();
   }
   void TearDown() override {
     DestroyWindow(window_);
