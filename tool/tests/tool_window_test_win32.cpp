@@ -125,6 +125,43 @@ TEST_F(ToolWindow, DataFilesListWhatCheckDataPrints) {
   EXPECT_GT(folders, 20);
 }
 
+// Clicking the line's heading sorts the findings by line, then file; the
+// file's heading by file, then line.
+TEST_F(ToolWindow, SortsTheFindingsByFileAndLine) {
+  // The sample files with a line that a note and a problem are found on,
+  // listed by check-data before the option file's lines.
+  for (const char* name : {"PubDB.dat", "LabelsDB.dat", "pelto.dat"}) {
+    dir_.Write(name, ReadSource(std::string("samples/") + name));
+  }
+  dir_.Write("AuthDB.dat", ReadSource("samples/AuthDB.dat") + Sjis("|水野|水野千歳|みずの ちとせ|\r\n"));
+  SetFolder(dir_.dir());
+  const int rows = Rows(control::kFindingsList);
+  ASSERT_GT(rows, 3);
+  EXPECT_EQ(Cell(control::kFindingsList, 0, 0), L"AuthDB.dat");
+  EXPECT_EQ(Cell(control::kFindingsList, rows - 1, 0), L"pelto.dat");
+  for (int column : {1, 0}) {
+    NMLISTVIEW click = {};
+    click.hdr = {Item(control::kFindingsList), static_cast<UINT_PTR>(control::kFindingsList),
+                 static_cast<UINT>(LVN_COLUMNCLICK)};
+    click.iSubItem = column;
+    SendMessageW(window_, WM_NOTIFY, control::kFindingsList, reinterpret_cast<LPARAM>(&click));
+    std::vector<std::pair<std::wstring, int>> order;
+    for (int row = 0; row < rows; ++row) {
+      const std::wstring line = Cell(control::kFindingsList, row, 1);
+      const int number = line.empty() ? 0 : std::stoi(line);
+      const std::wstring file = Cell(control::kFindingsList, row, 0);
+      order.emplace_back(file, number);
+    }
+    const auto by_line = [](const auto& a, const auto& b) { return a.second != b.second ? a.second < b.second : a.first < b.first; };
+    const auto by_file = [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; };
+    if (column == 1) {
+      EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), by_line));
+    } else {
+      EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), by_file));
+    }
+  }
+}
+
 // The question box answers as check-data --author, --label and --publisher.
 TEST_F(ToolWindow, QuestionsAnswerAsCheckData) {
   const struct {
