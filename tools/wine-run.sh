@@ -33,11 +33,15 @@ locale=(env LANG=ja_JP.SJIS LC_ALL=ja_JP.SJIS)
 # the Unix locale Wine needs for code page 932 file names, and unmanaged
 # windows. Xvfb has no window manager, and a managed window makes Wine wait
 # up to 2 s for one each time a captioned window is hidden or destroyed.
+# The locale sits beside the prefix, not in it: a prefix copied or restored
+# without it is made ready again here, or Wine would write Japanese file
+# names in another encoding and fail to find them.
 export LOCPATH="$WINEPREFIX-locale"
 ready="$WINEPREFIX/.bk-ready"
-if [ ! -f "$ready" ]; then
+if [ ! -f "$ready" ] || [ ! -d "$LOCPATH/ja_JP.SJIS" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
+  [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
   if [ ! -f "$ready" ]; then
     # Said where a person waits (--make-prefix, or a terminal): a program's
     # own stderr stays its own in a test.
@@ -45,7 +49,6 @@ if [ ! -f "$ready" ]; then
     { [ "${1:-}" = "--make-prefix" ] || [ -t 2 ]; } && tell=1
     started=$SECONDS
     [ -n "$tell" ] && echo "wine-run.sh: making the Wine prefix $WINEPREFIX, once (about 20 s; 5 to 10 minutes in the emulated machine)" >&2
-    [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
     # No display here: with one, a new prefix asks in a dialog whether to
     # install Wine's .NET and HTML engines, which nobody answers.
     (
