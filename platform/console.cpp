@@ -43,11 +43,6 @@ std::u16string WideOfUtf8(std::string_view utf8) {
   return wide;
 }
 
-bool IsConsole(HANDLE handle) {
-  DWORD mode = 0;
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
-}
-
 // Writes the text to the console behind handle as characters.
 void WriteToConsole(HANDLE handle, std::string_view utf8) {
   const std::u16string wide = WideOfUtf8(utf8);
@@ -98,7 +93,7 @@ void WriteText(Stream stream, std::string_view utf8, FileText file_text) {
   // The handle the C stream writes to, so that a redirection made inside
   // the process counts too.
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  const TextForm form = FormOfStream(true, IsConsole(handle), file_text);
+  const TextForm form = FormOfStream(true, IsConsoleHandle(handle), file_text);
 #else
   const TextForm form = FormOfStream(false, false, file_text);
 #endif
@@ -117,6 +112,13 @@ void WriteText(Stream stream, std::string_view utf8, FileText file_text) {
       std::fwrite(utf8.data(), 1, utf8.size(), file);
   }
 }
+
+#ifdef _WIN32
+bool IsConsoleHandle(void* handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+#endif
 
 bool AsksForUtf8(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

@@ -37,6 +37,11 @@ std::string WideToShownAnsi(std::u16string_view wide, const LocaleOps& ops);
 // stream takes, after whatever was written to that stream before.
 void WriteText(Stream stream, std::string_view utf8, FileText file_text);
 
+#ifdef _WIN32
+// Whether the handle (a HANDLE) is a console's, not a file's or a pipe's.
+bool IsConsoleHandle(void* handle);
+#endif
+
 // True when the arguments ask for UTF-8 output (--utf8); the tools look for
 // it before anything else, so that even a usage error is written so.
 bool AsksForUtf8(int argc, char** argv);

@@ -15,21 +15,14 @@ bool OwnsItsConsole(const ConsoleFacts& facts) {
 }
 
 #ifdef _WIN32
-namespace {
-bool IsConsole(HANDLE handle) {
-  DWORD mode = 0;
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
-}
-}  // namespace
-
 ConsoleFacts CurrentConsoleFacts() {
   ConsoleFacts facts;
   DWORD ids[4];
   facts.processes = GetConsoleProcessList(ids, 4);
   const HWND window = GetConsoleWindow();
   facts.window_shown = window != nullptr && IsWindowVisible(window);
-  facts.input_is_console = IsConsole(GetStdHandle(STD_INPUT_HANDLE));
-  facts.output_is_console = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+  facts.input_is_console = IsConsoleHandle(GetStdHandle(STD_INPUT_HANDLE));
+  facts.output_is_console = IsConsoleHandle(GetStdHandle(STD_OUTPUT_HANDLE));
   return facts;
 }
 
