@@ -7,7 +7,6 @@
 // exit status is 1 when a figure reaches its limit. --quick: 1 MB against
 // 256 KB, fewer rounds, every limit doubled.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -210,14 +209,6 @@ const bool kRegistered = [] {
 // fastest of rounds that time the two in turn, and the most memory held per
 // byte of the files at the large size.
 bool PrintRatios(const bench::Mode& mode) {
-  // Both sizes run in memory the allocator already holds. Left to itself,
-  // glibc hands the large size's blocks back to the system after each round
-  // and maps them again in the next, one page fault per page, which on a
-  // virtualised machine cost as much as the check (ratio 1.7 instead of
-  // 0.95 here); the small size, served from memory glibc keeps, never pays
-  // them. A real run pays for its pages once at either size.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const double kTimeLimit = mode.Limit(1.5);
   const double kMemoryLimit = mode.Limit(20);
   const int kRounds = mode.Pick(5, 3);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include "bench/bench_support.h"
@@ -146,11 +145,7 @@ bool PrintPageFigures(const bench::Mode& mode, std::size_t count) {
 }  // namespace bk
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Freed memory stays with the allocator instead of going back to the system.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
+  bk::bench::KeepFreedMemory();
   const bk::bench::Mode mode = bk::bench::ModeOf(argc, argv);
   const std::size_t count = mode.Pick(bk::kMany, bk::kQuickMany);
   // Before the benchmarks, which leave memory with the allocator.

@@ -72,4 +72,4 @@ BENCHMARK(BM_CompareIgnoreCaseEqualPrefix)->Apply(Sizes);
 }  // namespace
 }  // namespace bk::platform
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bk::bench::RunPerByteBenchmarks(argc, argv); }

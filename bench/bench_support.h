@@ -4,6 +4,9 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <string_view>
@@ -41,6 +44,20 @@ inline Mode ModeOf(int argc, char** argv) {
   return mode;
 }
 
+// Keeps freed memory with the allocator. Left to itself, glibc hands a block
+// of more than 128 KB back to the system when it is freed and maps it again
+// for the next round, one page fault per page: on a virtualised machine that
+// made the 1 MB inputs' time per byte twice the small inputs' (text
+// stripping 2.1, check-data 1.7), while the small inputs, served from memory
+// glibc keeps, never pay it. A real run pays for its pages once at any size.
+// 32 MB is the largest mmap threshold glibc takes on 64 bits.
+inline void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 // Reads Google Benchmark's flags and runs the registered benchmarks, unless
 // quick.
 inline void RunRegisteredBenchmarks(int* argc, char** argv, const Mode& mode) {
@@ -57,9 +74,20 @@ inline int FinishBenchmarks(bool kept) {
 // Runs the registered benchmarks, then works out the figures, which print
 // each figure beside its limit and tell whether every limit was kept.
 inline int RunBenchmarks(int argc, char** argv, bool (*figures)(const Mode&)) {
+  KeepFreedMemory();
   const Mode mode = ModeOf(argc, argv);
   RunRegisteredBenchmarks(&argc, argv, mode);
   return FinishBenchmarks(figures(mode));
+}
+
+// The main of a program whose figures are its benchmarks' times per byte at
+// each size (held to their limit by tools/bench-ratio.py).
+inline int RunPerByteBenchmarks(int argc, char** argv) {
+  KeepFreedMemory();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 // The mark printed after a figure that reaches its limit.

@@ -155,4 +155,4 @@ BENCHMARK(BM_ResultLineBigFields)->Apply(Sizes);
 }  // namespace
 }  // namespace bk
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bk::bench::RunPerByteBenchmarks(argc, argv); }

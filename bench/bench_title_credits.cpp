@@ -113,4 +113,4 @@ BENCHMARK(BM_SplitTitleVolumeWords)->Arg(1 << 10)->Arg(100 << 10);
 }  // namespace
 }  // namespace bk
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bk::bench::RunPerByteBenchmarks(argc, argv); }
