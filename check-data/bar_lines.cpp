@@ -1,8 +1,8 @@
 #include "check-data/bar_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 
 namespace bk::check {
@@ -11,26 +11,24 @@ BarLines::BarLines(std::string_view text) : text_(text) {
   lines_.reserve(text.size() / 32);
   bars_.reserve(text.size() / 8);
   aligned_.reserve(text.size() / 8);
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
+  const auto offset = [](std::size_t at) { return static_cast<std::uint32_t>(at); };
   // In the joined form every line ends in CR LF, and no other CR is left.
-  for (const char* line = begin; line < end;) {
-    const char* cr = static_cast<const char*>(std::memchr(line, '\r', end - line));
-    if (cr == nullptr) cr = end;
-    lines_.push_back({static_cast<std::uint32_t>(line - begin), static_cast<std::uint32_t>(cr - line),
-                      static_cast<std::uint32_t>(bars_.size()), static_cast<std::uint32_t>(aligned_.size()), 0});
+  for (std::size_t line = 0; line < text.size();) {
+    const std::size_t cr = std::min(FindByte(text, '\r', line), text.size());
+    lines_.push_back({offset(line), offset(cr - line), offset(bars_.size()), offset(aligned_.size()), 0});
     // A "|" byte always ends a character, and so does any byte that is not
     // a first byte: from the last such byte before a "|", the first bytes in
     // between pair up, and the "|" stands alone when they are even in number.
     // So only the bytes right before each "|" are looked at.
-    const char* known = line;  // a character starts here
-    for (const char* bar = static_cast<const char*>(std::memchr(line, '|', cr - line));
-         bar != nullptr; bar = static_cast<const char*>(std::memchr(bar + 1, '|', cr - bar - 1))) {
-      const char* start = bar;
-      while (start > known && IsLeadByte(static_cast<unsigned char>(start[-1]))) --start;
+    const std::string_view up_to_cr = text.substr(0, cr);
+    std::size_t known = line;  // a character starts here
+    for (std::size_t bar = FindByte(up_to_cr, '|', line); bar != std::string_view::npos;
+         bar = FindByte(up_to_cr, '|', bar + 1)) {
+      std::size_t start = bar;
+      while (start > known && IsLeadByte(static_cast<unsigned char>(text[start - 1]))) --start;
       const bool aligned = (bar - start) % 2 == 0;
-      bars_.push_back({static_cast<std::uint32_t>(bar - begin), aligned});
-      if (aligned) aligned_.push_back(static_cast<std::uint32_t>(bar - begin));
+      bars_.push_back({offset(bar), aligned});
+      if (aligned) aligned_.push_back(offset(bar));
       known = bar + 1;
     }
     line = cr + 2;

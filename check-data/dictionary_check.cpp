@@ -4,6 +4,7 @@
 #include "check-data/messages.h"
 #include "check-data/saved_encoding.h"
 #include "contributors/dictionary_file.h"
+#include "text/find_byte.h"
 #include "text/lines.h"
 
 namespace bk::check {
@@ -13,7 +14,7 @@ namespace {
 // The lines of a file with a zero byte are checked from the file's bytes,
 // since the joined text ends there; true for such a file.
 bool CheckFileWithZero(std::string_view raw, FileReport& report) {
-  if (raw.find('\0') == std::string_view::npos) return false;
+  if (FindByte(raw, '\0') == std::string_view::npos) return false;
   const std::vector<std::string_view> lines = SplitLines(raw);
   report.lines = lines.size();
   EncodingCheck(report).CheckLines(lines, true);

@@ -1,10 +1,10 @@
 #include "check-data/encoding_check.h"
 
-#include <cstdio>
 #include <string>
 
 #include "check-data/messages.h"
 #include "platform/locale.h"
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 
 namespace bk::check {
@@ -24,17 +24,6 @@ bool AskIsCharacter(std::string_view unit) {
   // private-use characters: no text of code page 932.
   const char16_t c = wide[0];
   return c != kUnknownCharacter && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
-}
-
-std::string Hex(std::string_view bytes) {
-  std::string out;
-  for (unsigned char b : bytes) {
-    char piece[4];
-    std::snprintf(piece, sizeof piece, "%02X", b);
-    if (!out.empty()) out += ' ';
-    out += piece;
-  }
-  return out;
 }
 
 // The second byte of a two-byte character is 0x40-0xFC without 0x7F; with
@@ -59,7 +48,7 @@ void EncodingCheck::CheckLine(std::string_view line, std::size_t number) {
     if (!IsCharacter(unit)) {
       const bool lone =
           IsLeadByte(b) && (!pair || !CanBeSecondByte(static_cast<unsigned char>(unit[1])));
-      report_.Add(Severity::kProblem, number, lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), Hex(unit)},
+      report_.Add(Severity::kProblem, number, lone ? kLoneLeadByte : kNoCharacter, {Number(i + 1), HexBytes(unit)},
                   line, i);
     }
     i += unit.size();
@@ -71,8 +60,8 @@ void EncodingCheck::CheckLines(const std::vector<std::string_view>& lines, bool 
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
     CheckLine(line, n + 1);
-    for (std::size_t at = line.find('\0'); at != std::string_view::npos;
-         at = line.find('\0', at + 1)) {
+    for (std::size_t at = FindByte(line, '\0'); at != std::string_view::npos;
+         at = FindByte(line, '\0', at + 1)) {
       if (zero_ends_content && !hidden) {
         report_.Add(Severity::kProblem, n + 1, kZeroHidesLines, {Number(at + 1), Number(lines.size() - n - 1)},
                     line, at);

@@ -1,5 +1,6 @@
 #include "check-data/option_check.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ bool CheckKey(std::string_view line, std::size_t number, std::string_view key, F
 
 // What the whole file sets: the title mode of its last line, the keywords
 // and the category switch, for kOptionsEffect.
-std::vector<std::string> Effect(const Options& options) {
+std::array<std::string, 3> Effect(const Options& options) {
   std::string keywords;
   for (const std::string& line : options.lines) {
     if (!OptionValue(line, kKeywordKey)) continue;
@@ -83,7 +84,8 @@ FileReport CheckOptionFile(std::string_view raw) {
     report.Add(Severity::kQuietNote, title_lines[k], kTitleModeOverridden, {Number(title_lines.back())},
                options.lines[title_lines[k] - 1]);
   }
-  report.Add(Severity::kInfo, 0, kOptionsEffect, Effect(options));
+  const std::array<std::string, 3> effect = Effect(options);
+  report.Add(Severity::kInfo, 0, kOptionsEffect, {effect[0], effect[1], effect[2]});
   return report;
 }
 

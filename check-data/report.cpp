@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "check-data/messages.h"
 #include "text/lead_byte.h"
@@ -42,7 +41,7 @@ std::string Grouped(std::size_t n) {
 }  // namespace
 
 void FileReport::Add(Severity severity, std::size_t line, std::string_view pattern,
-                     const std::vector<std::string>& values, std::string_view text, std::size_t at) {
+                     std::initializer_list<std::string_view> values, std::string_view text, std::size_t at) {
   if (severity == Severity::kProblem) ++problems_;
   if (IsNote(severity)) ++notes_;
   if (severity == Severity::kQuietNote) ++quiet_notes_;
@@ -86,49 +85,70 @@ std::size_t FileReport::Count(Severity severity) const {
   return severity == Severity::kNote ? notes_ : 0;
 }
 
-std::string Fill(std::string_view pattern, const std::vector<std::string>& values) {
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
   out.reserve(pattern.size() + 64);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-        static_cast<std::size_t>(next - '1') < values.size()) {
-      const std::string_view value = values[static_cast<std::size_t>(next - '1')];
-      if (value.size() <= kValueBytes) {
-        out += Shown(value);
-      } else {
-        out += Shown(value.substr(0, CharacterStart(value, kValueBytes))) + kEllipsis;
-      }
-      ++i;
-    } else {
-      out += pattern[i];
+  std::size_t done = 0;  // the pattern is copied up to here
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    const char next = pattern[i + 1];
+    if (pattern[i] != '%' || next < '1' || next > '9' || static_cast<std::size_t>(next - '1') >= values.size()) {
+      continue;
     }
+    out.append(pattern, done, i - done);
+    const std::string_view value = values.begin()[next - '1'];
+    if (value.size() <= kValueBytes) {
+      AppendShown(out, value);
+    } else {
+      AppendShown(out, value.substr(0, CharacterStart(value, kValueBytes)));
+      out += kEllipsis;
+    }
+    done = ++i + 1;
+  }
+  out.append(pattern, done);
+  return out;
+}
+
+std::string HexBytes(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char b : bytes) {
+    if (!out.empty()) out += ' ';
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
   }
   return out;
+}
+
+// Characters that are shown as they are go out in runs, not one by one.
+void AppendShown(std::string& out, std::string_view text) {
+  std::size_t done = 0;  // the text is copied up to here
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && !IsLeadByte(b)) {
+      ++i;
+      continue;
+    }
+    out.append(text, done, i - done);
+    const bool paired = IsLeadByte(b) && i + 1 < text.size() && text[i + 1] != '\0';
+    if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += kLineBreakShown;
+      i += 2;
+    } else if (paired) {
+      out.append(text, i, 2);
+      i += 2;
+    } else {
+      out += '<' + HexBytes(text.substr(i, 1)) + '>';
+      ++i;
+    }
+    done = i;
+  }
+  out.append(text, done);
 }
 
 std::string Shown(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, 2, "\r\n") == 0) {
-      out += kLineBreakShown;
-      i += 2;
-      continue;
-    }
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t length = CharLengthAt(text, i);
-    const bool alone = IsLeadByte(b) && (length == 1 || text[i + 1] == '\0');
-    if (b < 0x20 || alone) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "<%02X>", b);
-      out += hex;
-      ++i;
-    } else {
-      out.append(text, i, length);
-      i += length;
-    }
-  }
+  AppendShown(out, text);
   return out;
 }
 

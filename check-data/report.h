@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,7 @@ struct FileReport {
   // does not grow with the file. The pattern is one of the texts of
   // messages.h: it tells the kinds apart.
   void Add(Severity severity, std::size_t line, std::string_view pattern,
-           const std::vector<std::string>& values = {}, std::string_view text = {}, std::size_t at = 0);
+           std::initializer_list<std::string_view> values = {}, std::string_view text = {}, std::size_t at = 0);
   // Shows one more text below the finding added last, unless it was only counted.
   void AddText(std::string_view text);
   // Problems, notes of both kinds (kNote) or the quiet ones, the counted
@@ -94,12 +95,17 @@ struct FileReport {
 };
 
 // The template with %1, %2, ... replaced by the values, each as Shown and
-// cut to a readable length.
-std::string Fill(std::string_view pattern, const std::vector<std::string>& values);
+// cut to a readable length. The values are views, so a finding that is only
+// counted costs its caller no copies.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The bytes in hexadecimal, two digits each, apart by spaces: "83 00".
+std::string HexBytes(std::string_view bytes);
 // A text as it may be shown: CR LF as <改行>; other control bytes, and a
 // first byte of a two-byte character with nothing after it, as <0D>, <83>
 // (such a byte would swallow what follows when the report is converted).
 std::string Shown(std::string_view text);
+// The same, appended to out.
+void AppendShown(std::string& out, std::string_view text);
 // A long text cut to a readable length around its byte at, on character
 // boundaries, with "…" where something is left out; as Shown.
 std::string Excerpt(std::string_view text, std::size_t at = 0);

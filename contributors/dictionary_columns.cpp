@@ -4,6 +4,8 @@
 #include <deque>
 #include <numeric>
 
+#include "text/find.h"
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 
 namespace bk {
@@ -33,7 +35,7 @@ struct Bar {
 // own stretch of the text once.
 Bar BarFrom(std::string_view text, std::size_t from) {
   Bar bar;
-  bar.at = from < text.size() ? text.find('|', from) : kNone;
+  bar.at = from < text.size() ? FindByte(text, '|', from) : kNone;
   if (bar.at == kNone) return bar;
   bar.run_start = bar.at;
   while (bar.run_start > 0 && IsLeadByte(static_cast<unsigned char>(text[bar.run_start - 1]))) --bar.run_start;
@@ -114,7 +116,7 @@ std::vector<DictionaryColumns> ColumnsAfter(std::string_view text, const std::ve
   for (const std::size_t q : AscendingOrder(starts)) {
     const std::size_t start = starts[q];
     if (!terminator_known || (terminator != kNone && terminator < start)) {
-      terminator = text.find(kTerminator, start);
+      terminator = FindBytesFrom(kTerminator, text, start);
       terminator_known = true;
     }
     const std::size_t end = terminator != kNone ? terminator : text.size();

@@ -11,6 +11,7 @@
 #include "text/char_class.h"
 #include "text/extract.h"
 #include "text/find.h"
+#include "text/find_byte.h"
 #include "text/half_width_ascii.h"
 #include "text/lines.h"
 #include "text/pattern_scanner.h"
@@ -34,6 +35,10 @@ void Searches(const std::string& needle, const std::string& text) {
   const std::size_t last = bk::FindLastOf(needle, text);
   Check(last == 0 || needle.find(text[last - 1]) != std::string::npos);
   Check(!bk::Contains(text, needle) || bytes > 0);
+  // The block-wise byte search finds what the library's does, from anywhere.
+  for (std::size_t from = 0; from <= text.size() + 1 && !needle.empty(); from += 1 + from / 4) {
+    Check(bk::FindByteInBlocks(text, needle[0], from) == text.find(needle[0], from));
+  }
   // The scanner of a text grown in two pieces answers as the plain search.
   bk::PatternScanner scanner({needle, text});
   scanner.Scan(std::string_view(text).substr(0, text.size() / 3));

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "text/ascii_case.h"
+#include "text/find_byte.h"
 #include "text/utf8.h"
 
 namespace bk {
@@ -39,7 +40,7 @@ bool IsJapaneseUtf8(std::string_view page) {
 // It jumps between the page's '=' signs, so the page is not copied.
 std::size_t FindCharsetWord(std::string_view page) {
   constexpr std::string_view kWord = "charset";
-  for (std::size_t eq = page.find('=', kWord.size()); eq != std::string_view::npos; eq = page.find('=', eq + 1)) {
+  for (std::size_t eq = FindByte(page, '=', kWord.size()); eq != std::string_view::npos; eq = FindByte(page, '=', eq + 1)) {
     if (EqualsIgnoringAsciiCase(page.substr(eq - kWord.size(), kWord.size()), kWord)) return eq - kWord.size();
   }
   return std::string_view::npos;

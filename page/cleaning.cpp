@@ -1,6 +1,7 @@
 #include "page/cleaning.h"
 
 #include "text/ascii_case.h"
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 #include "text/replace.h"
 
@@ -13,7 +14,7 @@ constexpr std::string_view kIdeographicSpace = "\x81@";  // 　
 // byte follows it: it writes such a byte as the two-byte "・" (81 45), which
 // pushes the rest of its upper-cased copy one byte on.
 bool HasLeadBeforeZero(std::string_view text) {
-  if (text.find('\0') == std::string_view::npos) return false;
+  if (FindByte(text, '\0') == std::string_view::npos) return false;
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (!IsLeadByte(static_cast<unsigned char>(text[i]))) continue;
     if (text[i + 1] == '\0') return true;
@@ -37,7 +38,7 @@ std::string TagToBreak(std::string_view text, std::string_view tag) {
   std::string out;
   std::size_t done = 0;
   std::size_t boundary = 0;  // only moves forward: one walk over the characters
-  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+  for (std::size_t at = FindByte(text, '<'); at != std::string_view::npos; at = FindByte(text, '<', at + 1)) {
     if (!EqualsIgnoringAsciiCase(text.substr(at, tag.size()), tag)) continue;
     while (boundary < at) boundary += CharLengthAt(text, boundary);
     if (boundary != at) continue;

@@ -5,6 +5,7 @@
 #include "record/record.h"
 #include "text/extract.h"
 #include "text/find.h"
+#include "text/find_byte.h"
 #include "text/half_width_ascii.h"
 #include "text/lead_byte.h"
 #include "text/replace.h"
@@ -98,7 +99,7 @@ void ReadCoverImage(const PageLines& lines, std::size_t j, std::string_view imag
   const std::size_t p = FindBytes(image_prefix, line);
   if (p == 0) return;
   const std::string_view rest = line.substr(p - 1);
-  const std::size_t quote = rest.find('"');
+  const std::size_t quote = FindByte(rest, '"');
   const std::string_view t = quote == std::string_view::npos ? std::string_view() : rest.substr(0, quote);
   if (!Contains(t, "nowprinting")) Book[field::CoverImageUrl] = t;
 }

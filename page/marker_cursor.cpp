@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "text/find_byte.h"
+
 namespace bk {
 namespace {
 
 // How common a byte is in product pages, lower being rarer. Markup
 // punctuation and frequent letters start nearly every candidate position;
-// a marker is found faster by jumping (memchr) between occurrences of its
+// a marker is found faster by jumping (FindByte) between occurrences of its
 // rarest byte.
 int Commonness(unsigned char b) {
   if (b >= 0xA0 && b <= 0xDF) return 0;  // only ever a trail byte or half-width kana
@@ -38,10 +40,12 @@ std::size_t MarkerCursor::FindFrom(std::size_t from) const {
   const std::string_view bytes = page_.bytes();
   const char* const data = bytes.data();
   const std::size_t last_start = bytes.size() - marker_.size();  // callers check the size
+  // Where the anchor byte of a marker that fits can stand.
+  const std::string_view anchors = bytes.substr(0, last_start + anchor_ + 1);
   for (std::size_t at = from; at <= last_start;) {
-    const void* hit = std::memchr(data + at + anchor_, marker_[anchor_], last_start - at + 1);
-    if (hit == nullptr) break;
-    const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(hit) - data) - anchor_;
+    const std::size_t hit = FindByte(anchors, marker_[anchor_], at + anchor_);
+    if (hit == std::string_view::npos) break;
+    const std::size_t start = hit - anchor_;
     // The first byte alone turns most candidates down without a call.
     if (data[start] == marker_[0] && std::memcmp(data + start, marker_.data(), marker_.size()) == 0) return start;
     at = start + 1;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 #include "text/lines.h"
 
@@ -67,8 +68,10 @@ void DecodeEntities(std::string& text) {
     out += bytes.size();
     in += consumed;
   };
-  for (const void* hit; (hit = std::memchr(data + in, '&', size - in)) != nullptr;) {
-    keep(static_cast<std::size_t>(static_cast<const char*>(hit) - data));
+  // Bytes from `in` on are as read, so the search never sees written ones.
+  const std::string_view read(data, size);
+  for (std::size_t hit; (hit = FindByte(read, '&', in)) != std::string_view::npos;) {
+    keep(hit);
     const std::string_view rest(data + in, size - in);
     if (!EndsOnBoundary(std::string_view(data, out))) {
       keep(in + 1);

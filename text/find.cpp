@@ -2,25 +2,39 @@
 
 #include <array>
 
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 #include "text/two_way.h"
 
 namespace bk {
 namespace {
 
-// Up to this length the library's search (the first byte by memchr, then a
+// Up to this length the plain search (the first byte by FindByte, then a
 // compare) is faster on ordinary text than any preprocessing, and its worst
 // case, a compare at every position, is still a bounded cost per byte.
 // Longer needles take the linear Two-Way search.
 constexpr std::size_t kShortNeedle = 32;
 
+// The first byte-wise occurrence at or after from of a non-empty needle of
+// at most kShortNeedle bytes; npos when none.
+std::size_t FindShortFrom(std::string_view needle, std::string_view text, std::size_t from) {
+  for (std::size_t at = FindByte(text, needle[0], from);
+       at != std::string_view::npos && at + needle.size() <= text.size(); at = FindByte(text, needle[0], at + 1)) {
+    if (text.compare(at, needle.size(), needle) == 0) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
+std::size_t FindBytesFrom(std::string_view needle, std::string_view text, std::size_t from) {
+  if (needle.empty() || from >= text.size()) return std::string_view::npos;
+  return needle.size() <= kShortNeedle ? FindShortFrom(needle, text, from)
+                                       : TwoWayNeedle(needle).Find(text, from, [](std::size_t) { return true; });
+}
+
 std::size_t FindBytes(std::string_view needle, std::string_view text) {
-  if (needle.empty() || text.empty()) return 0;
-  const std::size_t at = needle.size() <= kShortNeedle
-                             ? text.find(needle)
-                             : TwoWayNeedle(needle).Find(text, 0, [](std::size_t) { return true; });
+  const std::size_t at = FindBytesFrom(needle, text, 0);
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
@@ -34,8 +48,8 @@ std::size_t FindAlignedFrom(std::string_view needle, std::string_view text, std:
     return boundary == at;
   };
   if (needle.size() > kShortNeedle) return TwoWayNeedle(needle).Find(text, from, on_boundary);
-  for (std::size_t at = text.find(needle, from); at != std::string_view::npos;
-       at = text.find(needle, boundary)) {
+  for (std::size_t at = FindShortFrom(needle, text, from); at != std::string_view::npos;
+       at = FindShortFrom(needle, text, boundary)) {
     if (on_boundary(at)) return at;
   }
   return std::string_view::npos;

@@ -9,6 +9,9 @@ namespace bk {
 // First byte-wise occurrence (may start on a trail byte); 0 when there is
 // none or either text is empty.
 std::size_t FindBytes(std::string_view needle, std::string_view text);
+// 0-based index of the first byte-wise occurrence at or after index from;
+// npos when none or when the needle is empty.
+std::size_t FindBytesFrom(std::string_view needle, std::string_view text, std::size_t from);
 // First occurrence that starts on a character boundary; 0 when none or
 // when the needle is empty.
 std::size_t FindAligned(std::string_view needle, std::string_view text);

@@ -1,11 +1,12 @@
 #include "text/half_width_ascii.h"
 
+#include "text/find_byte.h"
 #include "text/lead_byte.h"
 
 namespace bk {
 
 std::string ToHalfWidthAscii(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
+  text = text.substr(0, FindByte(text, '\0'));
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/find_byte.h"
+
 namespace bk {
 namespace {
 
 // Index of the next c at or after from; the text's size when there is none.
 std::size_t NextOf(std::string_view text, char c, std::size_t from) {
-  const void* hit = std::memchr(text.data() + from, c, text.size() - from);
-  return hit == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+  return std::min(FindByte(text, c, from), text.size());
 }
 
 // Lines up to this long are looked through here, eight bytes at a time:
@@ -38,7 +39,7 @@ std::size_t BreakBefore(std::string_view text, std::size_t start, std::size_t li
 }  // namespace
 
 // Beyond a short line, the next CR and the next LF are each searched for with
-// memchr, and only again once the split has passed them, so the text is read
+// FindByte, and only again once the split has passed them, so the text is read
 // once per break character.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;

@@ -1,5 +1,6 @@
 #include "text/strip_tags.h"
 
+#include "text/find_byte.h"
 #include "text/replace.h"
 
 namespace bk {
@@ -21,10 +22,10 @@ std::string RemoveTags(std::string_view text) {
   out.reserve(text.size());
   std::size_t start = 0;
   for (;;) {
-    const std::size_t close = text.find('>', start);
+    const std::size_t close = FindByte(text, '>', start);
     const std::string_view piece =
         text.substr(start, close == std::string_view::npos ? std::string_view::npos : close - start);
-    const std::size_t open = piece.find('<');
+    const std::size_t open = FindByte(piece, '<');
     if (close == std::string_view::npos) {
       out.append(piece.substr(0, open));
       return out;

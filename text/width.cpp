@@ -1,6 +1,7 @@
 #include "text/width.h"
 
 #include "platform/locale.h"
+#include "text/find_byte.h"
 
 namespace bk {
 
@@ -21,7 +22,7 @@ std::string MapFullWidthText(std::string_view text) { return ToAnsi(MapFullWidth
 
 std::string MapHalfWidthAnsi(std::string_view text) {
   // The mapping reads the text as a C string: a zero byte ends it.
-  text = text.substr(0, text.find('\0'));
+  text = text.substr(0, FindByte(text, '\0'));
   if (text.empty()) return {};
   auto mapped = platform::Locale().map_ansi(text, platform::kHalfWidth);
   return mapped ? *std::move(mapped) : std::string(text);

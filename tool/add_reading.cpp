@@ -7,6 +7,7 @@
 #include "contributors/dictionary_file.h"
 #include "platform/files.h"
 #include "text/find.h"
+#include "text/find_byte.h"
 #include "text/utf8.h"
 #include "tool/system_reason.h"
 
@@ -62,7 +63,7 @@ ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::str
   if (key.empty()) return Refused(kEmptyKeyForm);
   const std::string_view bytes = dictionary.value_or("");
   if (check::EncodingOf(bytes).encoding != check::Encoding::kCodePage932) return Refused(kOtherEncoding);
-  if (bytes.find('\0') != std::string_view::npos) return Refused(kZeroByte);
+  if (FindByte(bytes, '\0') != std::string_view::npos) return Refused(kZeroByte);
   // The lookup searches the lines as it joins them and stops at the first
   // place of the key: any place before the new line wins over it.
   const std::string text = JoinDictionaryLines(std::string(bytes));
