@@ -1,13 +1,13 @@
-// check-data on arbitrary data files: the four data files are checked from
-// the input's bytes in memory (any bytes: zero bytes, broken code page 932,
-// stray bars), and one step that reads its file as the plug-in does (the
-// Setting.ini check, or one of the three questions with names from the input)
-// gets that one file written to a memory-backed folder. Writing and reading
-// every file for every input held the target to a few hundred inputs a
-// second. Nothing may read or write out of bounds, a question's status is 0
-// or 1, and the index of texts between bars must give each column text the
-// place a byte search finds first, and the key-form test the normalisation's
-// answer.
+// check-data on arbitrary data files: each input is one file's bytes (any
+// bytes: zero bytes, broken code page 932, stray bars) and the step that
+// checks it. The four data files are checked from the bytes in memory; the
+// Setting.ini check and the three questions read their file as the plug-in
+// does, written to a memory-backed folder. One step an input keeps each
+// input cheap, so ten minutes reach a million inputs, and tells libFuzzer
+// which check a mutation reached. Nothing may read or write out of bounds, a
+// question's status is 0 or 1, and the index of texts between bars must give
+// each column text the place a byte search finds first, and the key-form test
+// the normalisation's answer.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -64,45 +64,59 @@ void CheckReport(const bk::check::FileReport& report, bool all_notes) {
 
 bool IsQuestionStatus(int status) { return status == 0 || status == 1; }
 
-// The steps that read their file from disk, as the plug-in reads it.
-enum class FileStep { kSettings, kAuthorQuestion, kLabelQuestion, kPublisherQuestion, kMaxValue = kPublisherQuestion };
+// What an input's bytes are checked as.
+enum class Step {
+  kAuthors,
+  kPublishers,
+  kLabels,
+  kOptions,
+  kSettings,
+  kAuthorQuestion,
+  kLabelQuestion,
+  kPublisherQuestion,
+  kMaxValue = kPublisherQuestion
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const FileStep step = input.ConsumeEnum<FileStep>();
+  const Step step = input.ConsumeEnum<Step>();
   const bool all_notes = input.ConsumeBool();
-  const std::string name = input.ConsumeRandomLengthString(16);
-  const std::string label = input.ConsumeRandomLengthString(16);
-  const std::string publishers = input.ConsumeRandomLengthString(256);
-  const std::string labels = input.ConsumeRandomLengthString(256);
-  const std::string options = input.ConsumeRandomLengthString(256);
-  const std::string settings = input.ConsumeRandomLengthString(256);
-  const std::string authors = input.ConsumeRemainingBytesAsString();
-
-  CheckIndex(authors);
-  CheckReport(bk::check::CheckAuthorDictionary(authors), all_notes);
-  CheckReport(bk::check::CheckPublisherDictionary(publishers), all_notes);
-  CheckReport(bk::check::CheckLabelDictionary(labels), all_notes);
-  CheckReport(bk::check::CheckOptionFile(options), all_notes);
+  const bool question = step == Step::kAuthorQuestion || step == Step::kLabelQuestion || step == Step::kPublisherQuestion;
+  const std::string name = question ? input.ConsumeRandomLengthString(16) : "";
+  const std::string label = step == Step::kLabelQuestion ? input.ConsumeRandomLengthString(16) : "";
+  const std::string file = input.ConsumeRemainingBytesAsString();
 
   const std::string& dir = Dir();
   switch (step) {
-    case FileStep::kSettings:
-      bk::fuzz::WriteFile(dir + "Setting.ini", settings);
-      CheckReport(bk::check::CheckSettings(dir + "Setting.ini", settings), all_notes);
+    case Step::kAuthors:
+      CheckIndex(file);
+      CheckReport(bk::check::CheckAuthorDictionary(file), all_notes);
       break;
-    case FileStep::kAuthorQuestion:
-      bk::fuzz::WriteFile(dir + "AuthDB.dat", authors);
+    case Step::kPublishers:
+      CheckReport(bk::check::CheckPublisherDictionary(file), all_notes);
+      break;
+    case Step::kLabels:
+      CheckReport(bk::check::CheckLabelDictionary(file), all_notes);
+      break;
+    case Step::kOptions:
+      CheckReport(bk::check::CheckOptionFile(file), all_notes);
+      break;
+    case Step::kSettings:
+      bk::fuzz::WriteFile(dir + "Setting.ini", file);
+      CheckReport(bk::check::CheckSettings(dir + "Setting.ini", file), all_notes);
+      break;
+    case Step::kAuthorQuestion:
+      bk::fuzz::WriteFile(dir + "AuthDB.dat", file);
       Check(IsQuestionStatus(bk::check::AskAuthor(dir, name).status));
       break;
-    case FileStep::kLabelQuestion:
-      bk::fuzz::WriteFile(dir + "LabelsDB.dat", labels);
+    case Step::kLabelQuestion:
+      bk::fuzz::WriteFile(dir + "LabelsDB.dat", file);
       Check(IsQuestionStatus(bk::check::AskLabel(dir, name, label).status));
       break;
-    case FileStep::kPublisherQuestion:
-      bk::fuzz::WriteFile(dir + "PubDB.dat", publishers);
+    case Step::kPublisherQuestion:
+      bk::fuzz::WriteFile(dir + "PubDB.dat", file);
       Check(IsQuestionStatus(bk::check::AskPublisher(dir, name).status));
       break;
   }
