@@ -1,6 +1,7 @@
 #include "text/find.h"
 
 #include <array>
+#include <cstring>
 
 #include "text/find_byte.h"
 #include "text/lead_byte.h"
@@ -18,9 +19,12 @@ constexpr std::size_t kShortNeedle = 32;
 // The first byte-wise occurrence at or after from of a non-empty needle of
 // at most kShortNeedle bytes; npos when none.
 std::size_t FindShortFrom(std::string_view needle, std::string_view text, std::size_t from) {
-  for (std::size_t at = FindByte(text, needle[0], from);
-       at != std::string_view::npos && at + needle.size() <= text.size(); at = FindByte(text, needle[0], at + 1)) {
-    if (text.compare(at, needle.size(), needle) == 0) return at;
+  if (needle.size() > text.size()) return std::string_view::npos;
+  // Where the needle's first byte can stand with the whole needle in the text.
+  const std::string_view starts = text.substr(0, text.size() - needle.size() + 1);
+  for (std::size_t at = FindByte(starts, needle[0], from); at != std::string_view::npos;
+       at = FindByte(starts, needle[0], at + 1)) {
+    if (std::memcmp(text.data() + at, needle.data(), needle.size()) == 0) return at;
   }
   return std::string_view::npos;
 }

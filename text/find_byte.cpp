@@ -57,15 +57,4 @@ std::size_t FindByteInBlocks(std::string_view text, char c, std::size_t from) {
   return std::string_view::npos;
 }
 
-std::size_t FindByte(std::string_view text, char c, std::size_t from) {
-  if (from >= text.size()) return std::string_view::npos;
-#ifdef _WIN32
-  return FindByteInBlocks(text, c, from);
-#else
-  const void* hit = std::memchr(text.data() + from, c, text.size() - from);
-  return hit == nullptr ? std::string_view::npos
-                        : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-#endif
-}
-
 }  // namespace bk
