@@ -4,22 +4,14 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "text/byte_block.h"
 
 namespace bk {
 namespace {
 
 // 64 bytes at a time: a dictionary of some megabytes is read again for every
 // book, and almost all of it is already in its joined form.
-constexpr std::size_t kBlock = 16;
 constexpr std::size_t kStep = 4 * kBlock;
-typedef signed char Block __attribute__((vector_size(kBlock)));
-typedef std::uint64_t BlockWords __attribute__((vector_size(kBlock)));
-
-bool AnySet(const Block& block) {
-  BlockWords words;
-  std::memcpy(&words, &block, kBlock);
-  return (words[0] | words[1]) != 0;
-}
 
 // Position of the first byte from which the text is not in joined form: a
 // zero byte, a CR without its LF, or an LF without its CR. Never the LF of a
@@ -32,9 +24,8 @@ std::size_t JoinedPrefixLength(std::string_view text) {
   for (; i + kStep < n; i += kStep) {
     Block odd{};
     for (std::size_t b = i; b < i + kStep; b += kBlock) {
-      Block here, next;
-      std::memcpy(&here, d + b, kBlock);
-      std::memcpy(&next, d + b + 1, kBlock);
+      const Block here = LoadBlock(d + b);
+      const Block next = LoadBlock(d + b + 1);
       odd |= (here == 0) | ((here == '\r') ^ (next == '\n'));
     }
     if (AnySet(odd)) break;
@@ -53,8 +44,7 @@ std::size_t FindBreakOrZero(std::string_view text, std::size_t from) {
   const std::size_t n = text.size();
   const char* d = text.data();
   for (; from + kBlock <= n; from += kBlock) {
-    Block here;
-    std::memcpy(&here, d + from, kBlock);
+    const Block here = LoadBlock(d + from);
     if (AnySet((here == 0) | (here == '\r') | (here == '\n'))) break;
   }
   for (; from < n; ++from) {
