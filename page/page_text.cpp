@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kAmp = "&amp;";
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
 
 // Whether the text ends on a character boundary. Every byte that is no lead
 // byte ends a character, whether it stands alone or trails one; after the
