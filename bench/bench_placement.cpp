@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#ifdef __GLIBC__
-#endif
-
 #include "bench/bench_support.h"
 #include "bench/peak_memory.h"
 #include "contributors/author_dictionary.h"

@@ -35,7 +35,7 @@ struct Bar {
 // own stretch of the text once.
 Bar BarFrom(std::string_view text, std::size_t from) {
   Bar bar;
-  bar.at = from < text.size() ? FindByte(text, '|', from) : kNone;
+  bar.at = FindByte(text, '|', from);
   if (bar.at == kNone) return bar;
   bar.run_start = bar.at;
   while (bar.run_start > 0 && IsLeadByte(static_cast<unsigned char>(text[bar.run_start - 1]))) --bar.run_start;

@@ -1,8 +1,5 @@
 #include "contributors/dictionary_file.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "platform/files.h"
 #include "text/byte_block.h"
 
