@@ -19,10 +19,13 @@
 # the hostile shapes, from smaller inputs and fewer rounds, each held to
 # twice its limit, so that the noise of a shared machine passes and a
 # regression of several times fails.
+# --build-only (after --quick or alone): builds what that run would run, and
+# runs nothing, so that a failed build is told apart from a broken limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-quick=
-[ "${1:-}" = --quick ] && quick=1
+quick= build_only=
+[ "${1:-}" = --quick ] && { quick=1; shift; }
+[ "${1:-}" = --build-only ] && build_only=1
 # The test command has installed everything before its short check.
 [ -n "$quick" ] || tools/install-deps.sh
 tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -30,6 +33,7 @@ figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_ho
 per_byte=(bench_text bench_platform bench_title_credits)
 [ -n "$quick" ] && per_byte=()
 cmake --build build/bench -j"$(nproc)" --target "${per_byte[@]}" "${figures[@]}" >/dev/null
+[ -z "$build_only" ] || exit 0
 
 broken=()
 # run NAME COMMAND...: prints the benchmark's name and output; NAME is

@@ -1,7 +1,8 @@
 #!/bin/busybox sh
 # Process 1 of the virtual machine that tools/vm-run.sh boots. It lives in a
 # small initramfs with busybox and the 9p modules. It mounts this machine's
-# root read-only, the shared folder read-write at its own path and tmpfs
+# root read-only, the shared folder and the cache folder read-write at their
+# own paths and tmpfs
 # where programs write, runs the command that vm-run.sh wrote into the
 # control folder with its output on the second and third serial port,
 # writes the command's exit status back, and powers the machine off.
@@ -42,9 +43,10 @@ mount -t devpts devpts $r/dev/pts
 for d in /tmp /var/tmp /dev/shm; do
   mount -t tmpfs -o mode=1777 tmp "$r$d" || fail "cannot mount $d"
 done
-# The shared folder last, so that it shows also where it lies under one of
-# the folders above.
-mkdir -p "$r$BK_VM_SHARE"
+# The shared folders last, so that they show also where they lie under one
+# of the folders above.
+mkdir -p "$r$BK_VM_CACHE" "$r$BK_VM_SHARE"
+p9 bkcache "$r$BK_VM_CACHE" cache=loose || fail "cannot mount $BK_VM_CACHE"
 p9 bkshare "$r$BK_VM_SHARE" cache=loose || fail "cannot mount $BK_VM_SHARE"
 ip link set lo up
 hostname "$BK_VM_HOSTNAME"
@@ -61,5 +63,6 @@ errors=$!
 { chroot $r /bin/bash /run/bk-vm/cmd.sh </dev/null 2>/err; echo $? > $ctl/status; } | cat > /dev/ttyS1
 wait $errors
 umount "$r$BK_VM_SHARE"
+umount "$r$BK_VM_CACHE"
 umount $ctl
 off

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command inside an emulated x86-64 machine whose kernel executes
 # 32-bit programs, for machines whose own kernel does not (Wine's 32-bit
-# loader cannot start there). The machine sees this machine's root read-only
-# and the repository read-write at the same path, so the command, its working
-# folder (which must be in the repository) and every absolute path are the
-# same inside, wherever the repository is: /tmp included.
+# loader cannot start there). The machine sees this machine's root read-only,
+# and the repository and the project's cache folder (BK_CACHE_DIR, else
+# ${XDG_CACHE_HOME:-$HOME/.cache}/booklookup: what is made once per machine,
+# such as the Wine prefix) read-write at the same paths, so the command, its
+# working folder (which must be in the repository) and every absolute path
+# are the same inside, wherever the repository is: /tmp included.
 #   vm-run.sh CMD [ARGS...]   exit status: CMD's
 #   vm-run.sh --check         exit 0 when what the machine needs is
 #                             installed, else 77
 # Exit status 77 when the machine cannot be used (nothing installed, no
 # kernel, or it did not boot), 125 when it stopped before CMD ended. The
 # command's stdin is empty; the display, the session and HOME are not passed
-# in (HOME is an empty folder in /tmp); /tmp, /run and /var/tmp are empty
-# but for the repository.
+# in (HOME is an empty folder in /tmp; BK_CACHE_DIR names the cache folder);
+# /tmp, /run and /var/tmp are empty but for the repository and the cache.
 # tools/install-vm.sh installs what it needs. BK_VM_MEMORY (default 4G) and
 # BK_VM_TIMEOUT (seconds, default 3600) set the machine's memory and how long
 # it may run.
@@ -98,7 +100,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-printf 'BK_VM_SHARE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$(hostname)" > "$ctl/vm.conf"
+cache="${BK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/booklookup}"
+mkdir -p "$cache"
+cache="$(cd "$cache" && pwd -P)"
+printf 'BK_VM_SHARE=%q BK_VM_CACHE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$cache" "$(hostname)" > "$ctl/vm.conf"
 {
   echo "# written by vm-run.sh, run by bash"
   # The caller's environment, less what names this machine's display,
@@ -110,6 +115,7 @@ printf 'BK_VM_SHARE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$(hostname)" > "$ctl/vm.con
     printf 'export %s=%q\n' "$name" "${!name}"
   done
   echo 'export HOME=/tmp/home TERM=dumb'
+  printf 'export BK_CACHE_DIR=%q\n' "$cache"
   echo 'mkdir -p "$HOME"'
   printf 'cd %q || exit 125\n' "$PWD"
   printf 'exec'
@@ -128,6 +134,7 @@ qemu=(
   -append "console=ttyS0 quiet panic=-1 rdinit=/init"
   -virtfs "local,path=/,mount_tag=bkroot,security_model=none,readonly=on,multidevs=remap"
   -virtfs "local,path=$repo,mount_tag=bkshare,security_model=none,multidevs=remap"
+  -virtfs "local,path=$cache,mount_tag=bkcache,security_model=none,multidevs=remap"
   -virtfs "local,path=$ctl,mount_tag=bkctl,security_model=none"
   -serial "file:$ctl/console.log"
   -serial "file:$ctl/out" -serial "file:$ctl/err"

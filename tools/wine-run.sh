@@ -29,37 +29,20 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 # would warn that it cannot use it.
 locale=(env LANG=ja_JP.SJIS LC_ALL=ja_JP.SJIS)
 
-# Made once per prefix, under a lock, since CTest starts tests in parallel:
-# the Unix locale Wine needs for code page 932 file names, and unmanaged
-# windows. Xvfb has no window manager, and a managed window makes Wine wait
-# up to 2 s for one each time a captioned window is hidden or destroyed.
-# The locale sits beside the prefix, not in it: a prefix copied or restored
-# without it is made ready again here, or Wine would write Japanese file
-# names in another encoding and fail to find them.
+# Made once per prefix, under a lock, since CTest starts tests in parallel
+# (tools/wine-prefix.sh: a copy of the machine's cached prefix, or a new
+# one): the prefix, with the Unix locale Wine needs for code page 932 file
+# names beside it. A prefix copied or restored without that locale folder is
+# made ready again here, or Wine would write Japanese file names in another
+# encoding and fail to find them.
 export LOCPATH="$WINEPREFIX-locale"
-ready="$WINEPREFIX/.bk-ready"
-if [ ! -f "$ready" ] || [ ! -d "$LOCPATH/ja_JP.SJIS" ]; then
+if [ ! -f "$WINEPREFIX/.bk-ready" ] || [ ! -d "$LOCPATH/ja_JP.SJIS" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  [ -d "$LOCPATH/ja_JP.SJIS" ] || { mkdir -p "$LOCPATH"; localedef -i ja_JP -f SHIFT_JIS "$LOCPATH/ja_JP.SJIS" 2>/dev/null || true; }
-  if [ ! -f "$ready" ]; then
-    # Said where a person waits (--make-prefix, or a terminal): a program's
-    # own stderr stays its own in a test.
-    tell=""
-    { [ "${1:-}" = "--make-prefix" ] || [ -t 2 ]; } && tell=1
-    started=$SECONDS
-    [ -n "$tell" ] && echo "wine-run.sh: making the Wine prefix $WINEPREFIX, once (about 20 s; 5 to 10 minutes in the emulated machine)" >&2
-    # No display here: with one, a new prefix asks in a dialog whether to
-    # install Wine's .NET and HTML engines, which nobody answers.
-    (
-      unset DISPLAY
-      export WINEDLLOVERRIDES="mscoree,mshtml="
-      "${locale[@]}" wineboot -i >/dev/null 2>&1 || true
-      "${locale[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-      wineserver -w
-    )
-    touch "$ready"
-    [ -n "$tell" ] && echo "wine-run.sh: the Wine prefix is ready ($((SECONDS - started)) s)" >&2
+  if [ ! -f "$WINEPREFIX/.bk-ready" ] || [ ! -d "$LOCPATH/ja_JP.SJIS" ]; then
+    # Said where a person waits (--make-prefix, or a terminal).
+    [ "${1:-}" = "--make-prefix" ] && export BK_WINE_PREFIX_TELL=1
+    "$repo/tools/wine-prefix.sh" "$WINEPREFIX"
   fi
   exec 9>&-
 fi

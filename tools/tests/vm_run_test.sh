@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/vm-run.sh, in one boot: the command runs in the caller's folder with
 # the caller's environment (less the display), 32-bit programs run, the root
-# is read-only and the shared folder writable at its own path, stdout and
+# is read-only and the shared folder and the cache folder writable at their
+# own paths, stdout and
 # stderr reach the caller's own descriptors apart, and the exit status comes
 # back. A machine that cannot start gives 77. The scripts run from a copy
 # under /tmp, where a fresh clone may lie and where the machine has a /tmp of
@@ -25,9 +26,10 @@ set +e
 # "after" goes through the same descriptor, right behind what the machine
 # wrote to it.
 {
-  BK_VM_RUN_PROBE=$'two words\nand a line' DISPLAY=:42 BK_VM_TIMEOUT=600 "$run" sh -c '
+  BK_CACHE_DIR="$copy/cache" BK_VM_RUN_PROBE=$'two words\nand a line' DISPLAY=:42 BK_VM_TIMEOUT=600 "$run" sh -c '
     pwd
     printf %s "$BK_VM_RUN_PROBE" > probe.txt
+    echo cached > "$BK_CACHE_DIR/probe.txt"
     echo "display=${DISPLAY:-none}"
     wine --version >/dev/null 2>&1 && echo "32-bit: yes"
     touch /usr/.vm-run-probe 2>/dev/null && echo "root: writable"
@@ -48,6 +50,7 @@ printf '%s\n' "$work" "display=none" "32-bit: yes" after > want.txt
 diff -u want.txt out.txt || fail "stdout differs"
 grep -qx to-stderr err.txt || fail "stderr lacks to-stderr: $(cat err.txt)"
 [ "$(cat probe.txt 2>/dev/null)" = $'two words\nand a line' ] || fail "environment or shared write lost: $(cat probe.txt 2>/dev/null)"
+[ "$(cat "$copy/cache/probe.txt" 2>/dev/null)" = cached ] || fail "the cache folder was not shared writable"
 [ "$bad_status" -eq 77 ] || fail "a machine that cannot start gave $bad_status, want 77"
 [ "$outside_status" -eq 2 ] && [[ "$outside" == *"run from a folder in it"* ]] \
   || fail "a folder outside the repository gave $outside_status: $outside"

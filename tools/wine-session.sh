@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command in a Wine session of its own: a virtual display, the Wine
+# prefix BK_WINEPREFIX made ready, and its Wine server, services and desktop
+# started before the command, with no command's output: a service started by
+# a test would hold that test's output open, and CTest would wait for it to
+# the test's time limit. Starting them once saves seconds per program in the
+# emulated machine. After the command the server is stopped, then the
+# display. Sessions of different prefixes run side by side without seeing
+# each other's windows.
+#   wine-session.sh HOLD_DESKTOP_EXE CMD [ARGS...]    exit status: CMD's
+# HOLD_DESKTOP_EXE keeps Wine's desktop open for the whole session
+# (testsupport/hold_desktop_win32.cpp).
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: wine-session.sh HOLD_DESKTOP_EXE CMD [ARGS...]" >&2; exit 2; }
+[ -n "${BK_WINEPREFIX:-}" ] || { echo "wine-session.sh: BK_WINEPREFIX names no prefix" >&2; exit 2; }
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+export WINEPREFIX="$BK_WINEPREFIX"
+# The display outlives the Wine server: virtual-display.sh stops it only
+# after the server has exited.
+if [ "${1:-}" != --on-display ]; then
+  exec "$repo/tools/virtual-display.sh" "$0" --on-display "$@"
+fi
+shift
+hold_desktop=$1
+shift
+
+"$repo/tools/wine-run.sh" --make-prefix
+wineserver -p </dev/null >/dev/null 2>&1
+"$repo/tools/wine-run.sh" wineboot </dev/null >/dev/null 2>&1 || true
+"$repo/tools/wine-run.sh" "$hold_desktop" </dev/null >/dev/null 2>&1 &
+status=0
+"$@" || status=$?
+wineserver -k 2>/dev/null || true
+exit "$status"
