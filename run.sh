@@ -78,7 +78,7 @@ trap stop_lookup INT TERM
 if tools/wine-run.sh --check 2>/dev/null; then
   (tools/wine-run.sh --make-prefix && exec tools/wine-run.sh build/win32/host/kuraloq.exe --utf8 "$@") <&0 &
 else
-  echo "This machine cannot run 32-bit programs: the lookup runs under Wine in an emulated machine (slower; a first run also makes its Wine prefix, about 5 minutes)."
+  echo "This machine cannot run 32-bit programs: the lookup runs under Wine in an emulated machine (slower; the first run on this machine also makes the Wine prefix, 5 to 10 minutes, which later runs copy)."
   tools/vm-run.sh sh -c 'tools/wine-run.sh --make-prefix && exec tools/wine-run.sh "$@"' wine-run \
     build/win32/host/kuraloq.exe --utf8 "$@" <&0 &
 fi

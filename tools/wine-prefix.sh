@@ -5,11 +5,11 @@
 # emulated machine, so it is made once per machine and Wine version, in the
 # project's cache folder, and copied from there into each build tree:
 #   ${BK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/booklookup}/wineprefix-KEY
-# KEY names the installed Wine and C library and this script, so that a new
-# Wine or a change of what is set up here makes a new one. A cached prefix
-# is used only when it is whole: made to its end and, file by file, as large
-# as when it was made; otherwise it is made anew. BK_CACHE_DIR= (empty) uses
-# no cache.
+# KEY names the installed Wine and C library and the steps that make a
+# prefix here, so that a new Wine or a change of those steps makes a new one.
+# A cached prefix is used only when it is whole: made to its end and, file by
+# file, as large as when it was made; otherwise it is made anew.
+# BK_CACHE_DIR= (empty) uses no cache.
 #   wine-prefix.sh PREFIX      exit 0 once PREFIX is ready
 # Run by tools/wine-run.sh under its lock, with LANG and LC_ALL for Wine in
 # the array that it exports as BK_WINE_LOCALE.
@@ -51,10 +51,15 @@ make_prefix() {
   touch "$target/$ready"
 }
 
-# Every file of a prefix and of its locale, with its size, in one order.
+# Every file of a prefix and of its locale in one order: each file with its
+# size, each link with its target. (A folder's own size depends on the file
+# system and its history, not on what it holds.)
 listing() {
-  { (cd "$1" && find . -printf 'prefix %y %p %s %l\n'); (cd "$1-locale" && find . -printf 'locale %y %p %s %l\n'); } |
-    LC_ALL=C sort
+  local place
+  for place in "$1" "$1-locale"; do
+    (cd "$place" && find . -type f -printf "${place#"$1"} f %p %s\n" -o -type l -printf "${place#"$1"} l %p %l\n" \
+                         -o -printf "${place#"$1"} %y %p\n")
+  done | LC_ALL=C sort
 }
 
 # Copies prefix $1 with its locale to $2 through folders of their own, and
@@ -86,7 +91,8 @@ cached=""
 if [ -n "$cache_root" ]; then
   # dpkg's record of the versions: `wine --version` does not start where the
   # kernel runs no 32-bit code.
-  key=$( { dpkg-query -W -f='${Package} ${Version}\n' wine32:i386 libc6 2>/dev/null; cat "$0"; } | sha1sum | cut -c1-12)
+  key=$( { dpkg-query -W -f='${Package} ${Version}\n' wine32:i386 libc6 2>/dev/null; declare -f make_locale make_prefix; } |
+          sha1sum | cut -c1-12)
   cached="$cache_root/wineprefix-$key"
 fi
 

@@ -18,6 +18,10 @@ mkdir -p "$WINEPREFIX/drive_c/windows/system32" "$WINEPREFIX/dosdevices"
 echo system > "$WINEPREFIX/system.reg"; echo user > "$WINEPREFIX/user.reg"
 head -c 65536 /dev/zero > "$WINEPREFIX/drive_c/windows/system32/kernel32.dll"
 ln -sfn ../drive_c "$WINEPREFIX/dosdevices/c:"
+# A folder that held many files: larger than its copy, which holds none.
+mkdir -p "$WINEPREFIX/drive_c/windows/temp"
+for i in $(seq 300); do : > "$WINEPREFIX/drive_c/windows/temp/a-file-with-a-rather-long-name-$i"; done
+rm -f "$WINEPREFIX/drive_c/windows/temp/"*
 STUB
 printf '#!/bin/sh\nexit 0\n' > "$work/bin/wine"
 # The installed versions, as dpkg tells them.
