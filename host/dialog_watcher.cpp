@@ -42,13 +42,19 @@ std::string DialogText(HWND dialog) {
 DWORD WINAPI AnswerDialogs(void*) {
   std::set<HWND> told;
   for (;;) {
+    // A closed dialog's handle may come back for the next one. Forgotten
+    // before the look for dialogs, so that a dialog that closes between the
+    // two is not taken for a new one.
+    for (auto it = told.begin(); it != told.end();) it = IsWindow(*it) ? std::next(it) : told.erase(it);
     std::vector<HWND> dialogs;
     EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&dialogs));
-    // A closed dialog's handle may come back for the next one.
-    for (auto it = told.begin(); it != told.end();) it = IsWindow(*it) ? std::next(it) : told.erase(it);
     for (HWND dialog : dialogs) {
-      if (told.insert(dialog).second) {
-        Write(platform::Stream::kErr, "dialog: " + DialogText(dialog) + "\n");
+      if (told.count(dialog) == 0) {
+        // Told once, and only what was read from a dialog still open.
+        const std::string text = DialogText(dialog);
+        if (!IsWindow(dialog)) continue;
+        told.insert(dialog);
+        Write(platform::Stream::kErr, "dialog: " + text + "\n");
       }
       PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     }

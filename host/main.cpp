@@ -38,6 +38,7 @@ constexpr char kUsage[] =
     "  --redirect BASE     fetch page-host addresses from BASE (e.g. http://127.0.0.1:8080)\n"
     "  --offline-from N    the N-th connection check and the later ones fail\n"
     "  --delay MS          wait MS milliseconds before each download\n"
+    "  --hold DIR          before the N-th download, create DIR\\held-N and wait for DIR\\go-N\n"
     "  --result PATH       the result file (default WORKDIR\\result.txt)\n"
     "  --trace             log every service call to stderr\n"
     "  --runs N            look the codes up N times in this process\n"
@@ -103,7 +104,7 @@ CommandLine Parse(int argc, char** argv) {
   const std::map<std::string, std::string*> text_options = {
       {"--codes", &codes_file},          {"--pages", &options.pages_dir},
       {"--redirect", &options.redirect_base}, {"--result", &line.result_path},
-      {"--nested-call", &options.nested_result}};
+      {"--nested-call", &options.nested_result}, {"--hold", &options.hold_dir}};
   const std::map<std::string, std::pair<int*, int>> number_options = {
       {"--offline-from", {&options.offline_from, 0}},
       {"--delay", {&options.download_delay_ms, 0}},
@@ -138,6 +139,9 @@ CommandLine Parse(int argc, char** argv) {
   if (positional.size() < 2) UsageError("the plug-in and the working folder are needed");
   if (!options.pages_dir.empty() && !IsFolder(options.pages_dir)) {
     Fail("--pages " + bk::AnsiToUtf8(options.pages_dir) + ": there is no such folder");
+  }
+  if (!options.hold_dir.empty() && !IsFolder(options.hold_dir)) {
+    Fail("--hold " + bk::AnsiToUtf8(options.hold_dir) + ": there is no such folder");
   }
   line.plugin = positional[0];
   line.work_dir = positional[1];

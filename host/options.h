@@ -13,6 +13,7 @@ struct Options {
   std::string redirect_base;  // fetch page-host addresses from this base instead
   int offline_from = 0;       // the connection check fails from this call on (0: never)
   int download_delay_ms = 0;  // each download waits this long first
+  std::string hold_dir;       // each download waits for the test's go in this folder
   bool trace = false;         // log every service call to stderr
   std::string nested_result;  // call the plug-in again from a window message
   // what a file or a pipe gets (--utf8: UTF-8); a console always gets characters

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/download.h"
+#include "host/download_hold.h"
 #include "host/isbn.h"
 #include "host/options.h"
 #include "host/run_log.h"
@@ -48,6 +49,9 @@ BOOL __stdcall InternetConnectFunc(const char* address) {
 
 BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
   const bk::host::Options& options = bk::host::HostOptions();
+  static int downloads = 0;
+  ++downloads;
+  if (!options.hold_dir.empty()) bk::host::HoldDownload(options.hold_dir, downloads);
   if (options.download_delay_ms > 0) Sleep(options.download_delay_ms);
   const std::string target = path != nullptr ? path : "";
   const std::string source = address != nullptr ? address : "";

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,6 +12,7 @@
 
 #include "record/result_line.h"
 #include "plugin/wait_window.h"
+#include "testsupport/time_scale.h"
 #include "text/lines.h"
 
 namespace bk::e2e {
@@ -22,16 +22,6 @@ constexpr int kMessageBoxIconId = 0x0440;  // the icon of the system's message b
 
 // One command-line argument; a trailing backslash is doubled so that it does
 // not escape the closing quote.
-// The test run's factor on time limits (BK_TEST_TIME_SCALE, set where the
-// tests run in an emulated machine): a limit here is for a machine that runs
-// Wine natively.
-DWORD Scaled(DWORD ms) {
-  char value[16] = {};
-  if (GetEnvironmentVariableA("BK_TEST_TIME_SCALE", value, sizeof value) == 0) return ms;
-  const unsigned long factor = std::strtoul(value, nullptr, 10);
-  return factor > 1 ? ms * factor : ms;
-}
-
 std::string Quote(const std::string& arg) {
   const bool trailing_backslash = !arg.empty() && arg.back() == '\\';
   return "\"" + arg + (trailing_backslash ? "\\" : "") + "\"";
@@ -56,11 +46,14 @@ bool CentredOnScreen(HWND window) {
 void AnswerDialog(std::set<HWND>& answered, std::vector<Dialog>& dialogs) {
   HWND dialog = FindWindowA("#32770", nullptr);
   if (dialog == nullptr || !IsWindowVisible(dialog)) return;
-  if (answered.insert(dialog).second) {
+  if (answered.count(dialog) == 0) {
     char text[2048] = "";
     GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
     int buttons = 0;
     EnumChildWindows(dialog, CountButton, reinterpret_cast<LPARAM>(&buttons));
+    // Only what was read from a dialog still open counts.
+    if (!IsWindow(dialog)) return;
+    answered.insert(dialog);
     dialogs.push_back({text, GetDlgItem(dialog, kMessageBoxIconId) != nullptr, buttons, CentredOnScreen(dialog)});
   }
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -127,7 +120,7 @@ Sandbox::Sandbox(const std::string& name, const std::string& host_exe, const std
   std::string command = remove;
   if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
                      &startup, &process)) {
-    WaitForSingleObject(process.hProcess, Scaled(30000));
+    WaitForSingleObject(process.hProcess, test::ScaledMs(30000));
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
   }
@@ -178,6 +171,15 @@ int HostRun::Calls(const std::string& prefix) const {
 HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, const std::vector<std::string>& codes,
                 const RunControl& control) {
   std::string command = Quote(sandbox.host_path) + " --trace --utf8";
+  // A run whose wait window is read is held at each download until the
+  // window has been read there: the counter is seen at every code however
+  // slowly the run goes, and Stop is pressed at a known code.
+  const bool hold = !control.stop_at_counter.empty();
+  const std::string hold_dir = sandbox.dir + "hold";
+  if (hold) {
+    CreateDirectoryA(hold_dir.c_str(), nullptr);
+    command += " --hold " + Quote(hold_dir);
+  }
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " " + Quote(WindowsPath(BK_PLUGIN_DLL)) + " " + Quote(sandbox.work_dir);
   for (const std::string& code : codes) command += " " + Quote(code);
@@ -208,11 +210,21 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
   }
   std::set<HWND> answered;
   bool stopped = false;
+  int download = 1;  // the next held download
   const DWORD start = GetTickCount();
   while (WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
     if (!control.host_answers_dialogs) AnswerDialog(answered, run.dialogs);
-    WatchWaitWindow(control.stop_at_counter, stopped, run);
-    if (GetTickCount() - start > Scaled(control.timeout_ms)) {
+    const std::string number = std::to_string(download);
+    if (!hold) {
+      WatchWaitWindow(control.stop_at_counter, stopped, run);
+    } else if (FileExists(hold_dir + "\\held-" + number)) {
+      WatchWaitWindow(control.stop_at_counter, stopped, run);
+      HANDLE go = CreateFileA((hold_dir + "\\go-" + number).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (go != INVALID_HANDLE_VALUE) CloseHandle(go);
+      ++download;
+    }
+    if (GetTickCount() - start > test::ScaledMs(control.timeout_ms)) {
       TerminateProcess(process.hProcess, 99);
       ADD_FAILURE() << "the host did not finish: " << command;
     }

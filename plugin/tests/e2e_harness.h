@@ -53,7 +53,9 @@ struct HostRun {
 };
 
 struct RunControl {
-  std::string stop_at_counter;  // press Stop once the counter shows this
+  // Press Stop once the counter shows this. The run is then held at each
+  // download until the wait window has been read there.
+  std::string stop_at_counter;
   // The host answers the dialogs itself, as on the virtual display of
   // tools/wine-run.sh; else the harness does, and reads them.
   bool host_answers_dialogs = false;

@@ -128,7 +128,7 @@ TEST(RunLog, TellsWhatBecameOfEveryCode) {
                                   kTooLarge + "\r\n" + kBookB + "\r\n" + kBookC + "\r\n");
   RunControl control;
   control.stop_at_counter = "7/8";
-  const HostRun run = RunHost(box, {"--pages", box.pages_dir, "--codes", codes, "--delay", "300", "--log"}, {},
+  const HostRun run = RunHost(box, {"--pages", box.pages_dir, "--codes", codes, "--log"}, {},
                               control);
   DeleteFileA(big_page.c_str());
   EXPECT_TRUE(run.dialogs.empty());

@@ -167,7 +167,7 @@ TEST(LookupRun, StopButtonEndsTheRunAfterTheCurrentCode) {
   RunControl control;
   control.stop_at_counter = "2/4";
   const HostRun run =
-      RunHost(box, {"--pages", box.pages_dir, "--delay", "400"}, {kBookA, kBookB, kBookC, kBookD}, control);
+      RunHost(box, {"--pages", box.pages_dir}, {kBookA, kBookB, kBookC, kBookD}, control);
   EXPECT_EQ(run.counters, (std::vector<std::string>{"1/4", "2/4"}));
   EXPECT_EQ(run.wait_client_width, 219);
   EXPECT_EQ(run.wait_client_height, 98);
@@ -187,7 +187,7 @@ TEST(LookupRun, StopEndsOnlyTheRunItWasPressedIn) {
   RunControl control;
   control.stop_at_counter = "2/3";
   const HostRun run =
-      RunHost(box, {"--pages", box.pages_dir, "--delay", "300", "--runs", "2"}, {kBookA, kBookB, kBookC}, control);
+      RunHost(box, {"--pages", box.pages_dir, "--runs", "2"}, {kBookA, kBookB, kBookC}, control);
   EXPECT_EQ(run.counters, (std::vector<std::string>{"1/3", "2/3", "1/3", "2/3", "3/3"}));
   EXPECT_EQ(run.Calls("ISBNChkFunc " + kBookC), 3);  // the second run only: one check, two after the parse
   EXPECT_EQ(ResultLines(box.result_path()).size(), 3u);

@@ -12,10 +12,16 @@ rm -rf "$work" && mkdir -p "$work"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 python3 "$root/tools/serve-sample-site.py" "$root/sample-site" --port-file "$work/port" \
-  --idle 60 2>"$work/server.log" &
+  --idle $((60 * ${BK_TEST_TIME_SCALE:-1})) --lifetime $((300 * ${BK_TEST_TIME_SCALE:-1})) 2>"$work/server.log" &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
+# The port file appears once the server listens.
+deadline=$((SECONDS + 10 * ${BK_TEST_TIME_SCALE:-1}))
+until [ -s "$work/port" ]; do
+  kill -0 $server 2>/dev/null || { echo "FAIL: the server did not start"; cat "$work/server.log"; exit 1; }
+  [ $SECONDS -le $deadline ] || { echo "FAIL: the server gave no port"; exit 1; }
+  sleep 0.1
+done
 port=$(cat "$work/port")
 
 codes="9784991234507 9784991234606 9784991234903"  # the last has no page

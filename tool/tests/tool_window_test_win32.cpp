@@ -339,14 +339,13 @@ TEST_F(ToolWindow, RemembersTheFolder) {
   EXPECT_EQ(Text(control::kFolderBox) + L"\\", FromAnsi(dir_.dir()));
 }
 
-// Lets Wine put what the window painted on the display.
+// Paints the window and puts what it painted on the display: Wine does that
+// when the thread finds its queue empty, through the connection that the
+// screen is read through afterwards, so no wait is needed.
 void LetItPaint(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-  for (int i = 0; i < 30; ++i) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(20);
-  }
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 // The window as the display shows it, saved as a 24-bit BMP; the number of
