@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -112,18 +113,10 @@ Sandbox::Sandbox(const std::string& name, const std::string& host_exe, const std
   const std::string root = std::string(current) + "\\e2e";
   CreateDirectoryA(root.c_str(), nullptr);
   dir = root + "\\" + name + "\\";
-  // Start from nothing: a previous run's files must not count.
-  const std::string remove = "cmd /c rmdir /s /q \"" + dir.substr(0, dir.size() - 1) + "\" >nul 2>&1";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  std::string command = remove;
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                     &startup, &process)) {
-    WaitForSingleObject(process.hProcess, test::ScaledMs(30000));
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
+  // Start from nothing: a previous run's files must not count. Removed here
+  // rather than by a command, which is a Wine program start of its own.
+  std::error_code ignored;
+  std::filesystem::remove_all(dir.substr(0, dir.size() - 1), ignored);
   CreateDirectoryA(dir.c_str(), nullptr);
   work_dir = dir + "work\\";
   pages_dir = dir + "pages";
