@@ -100,10 +100,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-cache="${BK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/booklookup}"
-mkdir -p "$cache"
-cache="$(cd "$cache" && pwd -P)"
-printf 'BK_VM_SHARE=%q BK_VM_CACHE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$cache" "$(hostname)" > "$ctl/vm.conf"
+# BK_CACHE_DIR= keeps nothing in a cache, inside as outside: the shared
+# folder is then an empty one of this run's own, and goes unused.
+cache="${BK_CACHE_DIR-${XDG_CACHE_HOME:-$HOME/.cache}/booklookup}"
+share="${cache:-$ctl/no-cache}"
+mkdir -p "$share"
+share="$(cd "$share" && pwd -P)"
+[ -n "$cache" ] && cache=$share
+printf 'BK_VM_SHARE=%q BK_VM_CACHE=%q BK_VM_HOSTNAME=%q\n' "$repo" "$share" "$(hostname)" > "$ctl/vm.conf"
 {
   echo "# written by vm-run.sh, run by bash"
   # The caller's environment, less what names this machine's display,
@@ -134,7 +138,7 @@ qemu=(
   -append "console=ttyS0 quiet panic=-1 rdinit=/init"
   -virtfs "local,path=/,mount_tag=bkroot,security_model=none,readonly=on,multidevs=remap"
   -virtfs "local,path=$repo,mount_tag=bkshare,security_model=none,multidevs=remap"
-  -virtfs "local,path=$cache,mount_tag=bkcache,security_model=none,multidevs=remap"
+  -virtfs "local,path=$share,mount_tag=bkcache,security_model=none,multidevs=remap"
   -virtfs "local,path=$ctl,mount_tag=bkctl,security_model=none"
   -serial "file:$ctl/console.log"
   -serial "file:$ctl/out" -serial "file:$ctl/err"

@@ -38,6 +38,8 @@ set +e
   status=$?
   echo after
 } > out.txt 2> err.txt
+# BK_CACHE_DIR= (keep no cache) holds inside too.
+no_cache=$(BK_CACHE_DIR= "$run" sh -c 'printf "[%s]" "${BK_CACHE_DIR-unset}"' 2>&1)
 BK_VM_MEMORY=none "$run" true 2>/dev/null
 bad_status=$?
 # A folder the machine does not see is refused before it boots.
@@ -51,6 +53,7 @@ diff -u want.txt out.txt || fail "stdout differs"
 grep -qx to-stderr err.txt || fail "stderr lacks to-stderr: $(cat err.txt)"
 [ "$(cat probe.txt 2>/dev/null)" = $'two words\nand a line' ] || fail "environment or shared write lost: $(cat probe.txt 2>/dev/null)"
 [ "$(cat "$copy/cache/probe.txt" 2>/dev/null)" = cached ] || fail "the cache folder was not shared writable"
+[ "$no_cache" = "[]" ] || fail "BK_CACHE_DIR= became $no_cache inside"
 [ "$bad_status" -eq 77 ] || fail "a machine that cannot start gave $bad_status, want 77"
 [ "$outside_status" -eq 2 ] && [[ "$outside" == *"run from a folder in it"* ]] \
   || fail "a folder outside the repository gave $outside_status: $outside"
