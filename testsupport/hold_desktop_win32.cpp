@@ -3,9 +3,13 @@
 // windowed test program would start it again: seconds each in the emulated
 // machine. One hidden window, kept until the Wine server is stopped, holds
 // it open for all of them.
+//   bk-hold-desktop.exe READY_FILE
+// READY_FILE is created once the window exists, so that the session starts
+// its programs only on a desktop that gives them windows. Without a window
+// (the desktop did not come up) it ends with status 1.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ready_file, int) {
   WNDCLASSW window_class = {};
   window_class.lpfnWndProc = DefWindowProcW;
   window_class.hInstance = instance;
@@ -13,6 +17,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (!RegisterClassW(&window_class)) return 1;
   if (!CreateWindowW(L"BkHoldDesktop", L"", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr)) {
     return 1;
+  }
+  if (ready_file != nullptr && *ready_file != '\0') {
+    HANDLE ready = CreateFileA(ready_file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (ready == INVALID_HANDLE_VALUE) return 1;
+    CloseHandle(ready);
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);

@@ -25,9 +25,33 @@ hold_desktop=$1
 shift
 
 "$repo/tools/wine-run.sh" --make-prefix
-wineserver -p </dev/null >/dev/null 2>&1
-"$repo/tools/wine-run.sh" wineboot </dev/null >/dev/null 2>&1 || true
-"$repo/tools/wine-run.sh" "$hold_desktop" </dev/null >/dev/null 2>&1 &
+# Wine starts its desktop with the first program that needs one and waits
+# for it 10 s at most; when it takes longer (the emulated machine on a busy
+# host, two sessions starting at once), no program of that session ever gets
+# a window. So a session starts its desktop before anything else, through the
+# holder, one session at a time on this machine, and waits for the holder's
+# window however long that takes. A holder that ends without one met a
+# desktop that did not come up in time: the server is started again, and its
+# files are read faster then.
+ready="$WINEPREFIX.desktop-ready"
+exec 8>"${TMPDIR:-/tmp}/bk-wine-desktop.lock"
+flock 8
+attempts=5
+for attempt in $(seq $attempts); do
+  rm -f "$ready"
+  wineserver -p </dev/null >/dev/null 2>&1
+  "$repo/tools/wine-run.sh" "$hold_desktop" "Z:$(printf %s "$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 8>&- &
+  holder=$!
+  while [ ! -e "$ready" ] && kill -0 $holder 2>/dev/null; do sleep 0.1; done
+  [ -e "$ready" ] && break
+  echo "wine-session.sh: Wine's desktop did not come up in time (attempt $attempt of $attempts); starting the Wine server again" >&2
+  wineserver -k 2>/dev/null || true
+  wait $holder 2>/dev/null || true
+done
+[ -e "$ready" ] || { echo "wine-session.sh: Wine's desktop did not come up: no program of this session could open a window" >&2; exit 1; }
+rm -f "$ready"
+"$repo/tools/wine-run.sh" wineboot </dev/null >/dev/null 2>&1 8>&- || true
+exec 8>&-
 status=0
 "$@" || status=$?
 wineserver -k 2>/dev/null || true
