@@ -39,7 +39,7 @@ flock 8
 attempts=5
 for attempt in $(seq $attempts); do
   rm -f "$ready"
-  wineserver -p </dev/null >/dev/null 2>&1
+  wineserver -p </dev/null >/dev/null 2>&1 8>&-
   "$repo/tools/wine-run.sh" "$hold_desktop" "Z:$(printf %s "$ready" | tr / '\\')" </dev/null >/dev/null 2>&1 8>&- &
   holder=$!
   while [ ! -e "$ready" ] && kill -0 $holder 2>/dev/null; do sleep 0.1; done
