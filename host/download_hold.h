@@ -11,6 +11,6 @@ namespace bk::host {
 // downloads of the process from 1). Paints the process's windows while it
 // waits, as a download of the real host does, but takes no other message:
 // a press of Stop is taken by the plug-in between codes, as always.
-void HoldDownload(const std::string &folder, int number);
+void HoldDownload(const std::string& folder, int number);
 
 }  // namespace bk::host

@@ -13,6 +13,7 @@
 
 #include "record/result_line.h"
 #include "plugin/wait_window.h"
+#include "testsupport/temp_dir.h"
 #include "testsupport/time_scale.h"
 #include "text/lines.h"
 
@@ -212,9 +213,7 @@ HostRun RunHost(const Sandbox& sandbox, const std::vector<std::string>& args, co
       WatchWaitWindow(control.stop_at_counter, stopped, run);
     } else if (FileExists(hold_dir + "\\held-" + number)) {
       WatchWaitWindow(control.stop_at_counter, stopped, run);
-      HANDLE go = CreateFileA((hold_dir + "\\go-" + number).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (go != INVALID_HANDLE_VALUE) CloseHandle(go);
+      test::WriteFileBytes(hold_dir + "\\go-" + number, "");
       ++download;
     }
     if (GetTickCount() - start > test::ScaledMs(control.timeout_ms)) {
