@@ -74,7 +74,7 @@ const Pages& ThePages(const bench::Mode& mode = {}) {
 
 bool ParseOnce(const std::string& path) {
   Book.Clear();
-  return ParseProductPage(path, kImagePrefix);
+  return ParseProductPage(path, kImagePrefix).has_value();
 }
 
 std::size_t MemchrPass(const std::string& bytes) {

@@ -74,7 +74,7 @@ void Log(const std::vector<std::string>& codes, const std::vector<TBase>& books)
   RunLog log = StartRunLog("1.2.3", platform::Now(), WorkDir + "result.txt", codes);
   for (std::size_t i = 0; i < books.size(); ++i) {
     log.codes[i].code = codes[i];
-    NoteBook(log, log.codes[i], books[i]);
+    NoteBook(log, log.codes[i], books[i], {books[i][field::Author1], books[i][field::Author2]});
   }
   EndRunLog(log, RunEnd::kAllLookedUp, "", static_cast<int>(books.size()));
   WriteRunLog(WorkDir, log);

@@ -75,10 +75,26 @@ Outcome Unreadable(std::string_view name, const platform::FileError& e, std::str
 
 }  // namespace
 
+StoredAuthor StoredAuthorFor(std::string_view work_dir, std::string_view name) {
+  Book.Clear();
+  try {
+    LoadAuthorDictionary(work_dir);
+  } catch (const platform::FileError&) {
+    FreeAuthorDictionary();
+    throw;
+  }
+  ContributorList list;
+  list.Add("1" + std::string(name));  // a credit with the authors' role code
+  AssignContributors(list, true, true, true, "");
+  FreeAuthorDictionary();
+  return {Book[field::Author1], Book[field::Author1Reading], Book[field::Author1Extra]};
+}
+
 Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
-  std::string out = Fill(kAuthorQuestion, {std::string(name)}) + "\n";
+  std::string out = FillWhole(kAuthorQuestion, {std::string(name)}) + "\n";
   const std::string entry = "1" + std::string(name);  // a credit with the authors' role code
   Where where;
+  StoredAuthor stored;
   try {
     std::string text;
     if (LoadForQuestion(work_dir, kAuthorDictionaryFile, text, out)) {
@@ -88,7 +104,7 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
         out += std::string(kQueryEmptyKeyForm) + "\n";
       } else {
         const std::string form = NormalizeDictionaryName(credit.name);
-        out += Fill(kQueryKeyForm, {form, key}) + "\n";
+        out += FillWhole(kQueryKeyForm, {form, key}) + "\n";
         const BarLines bars(text);
         where = Locate(bars, FindEachFirst(text, {key})[0], AuthorColumnNames(), out);
         if (where.found && !where.at_key) {
@@ -99,31 +115,22 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
         }
       }
     }
-    // What a run stores for a page that credits this name first.
-    Book.Clear();
-    LoadAuthorDictionary(work_dir);
-    ContributorList list;
-    list.Add(entry);
-    AssignContributors(list, true, true, true, "");
-    FreeAuthorDictionary();
+    stored = StoredAuthorFor(work_dir, name);
   } catch (const platform::FileError& e) {
-    FreeAuthorDictionary();
     return Unreadable(kAuthorDictionaryFile, e, out);
   }
-  out += Fill(kQueryStoredAuthor,
-              {Book[field::Author1], Book[field::Author1Reading], Book[field::Author1Extra]}) +
-         "\n";
+  out += FillWhole(kQueryStoredAuthor, {stored.name, stored.reading, stored.extra}) + "\n";
   return {out, StatusOf(where)};
 }
 
 Outcome AskLabel(std::string_view work_dir, std::string_view publisher, std::string_view label) {
-  std::string out = Fill(kLabelQuestion, {std::string(publisher), std::string(label)}) + "\n";
+  std::string out = FillWhole(kLabelQuestion, {std::string(publisher), std::string(label)}) + "\n";
   Where where;
   try {
     std::string text;
     if (LoadForQuestion(work_dir, kLabelDictionaryFile, text, out)) {
       const std::string key = LabelKey(publisher, label);
-      out += Fill(kQueryKeyForm, {NormalizeDictionaryName(label), key}) + "\n";
+      out += FillWhole(kQueryKeyForm, {NormalizeDictionaryName(label), key}) + "\n";
       const BarLines bars(text);
       where = Locate(bars, FindBytes(key, text), LabelColumnNames(), out);
       AdviseOther(where, out);
@@ -139,12 +146,12 @@ Outcome AskLabel(std::string_view work_dir, std::string_view publisher, std::str
     FreeLabelDictionary();
     return Unreadable(kLabelDictionaryFile, e, out);
   }
-  out += Fill(kQueryStoredLabel, {Book[field::Label]}) + "\n";
+  out += FillWhole(kQueryStoredLabel, {Book[field::Label]}) + "\n";
   return {out, StatusOf(where)};
 }
 
 Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
-  std::string out = Fill(kPublisherQuestion, {std::string(code)}) + "\n";
+  std::string out = FillWhole(kPublisherQuestion, {std::string(code)}) + "\n";
   Where where;
   try {
     std::string text;
@@ -157,7 +164,7 @@ Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
       if (tried.empty()) {
         out += std::string(kQueryNoPrefix) + "\n";
       } else {
-        out += Fill(kQueryPrefixes, {tried}) + "\n";
+        out += FillWhole(kQueryPrefixes, {tried}) + "\n";
         const BarLines bars(text);
         where = Locate(bars, match.position, PublisherColumnNames(), out);
         AdviseOther(where, out);
@@ -172,7 +179,7 @@ Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
   }
   const std::string& publisher = Book[field::Publisher];
   out += (publisher.empty() ? std::string(kQueryNoPublisher)
-                            : Fill(kQueryStoredPublisher, {publisher})) +
+                            : FillWhole(kQueryStoredPublisher, {publisher})) +
          "\n";
   return {out, StatusOf(where)};
 }

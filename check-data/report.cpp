@@ -85,7 +85,10 @@ std::size_t FileReport::Count(Severity severity) const {
   return severity == Severity::kNote ? notes_ : 0;
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+namespace {
+
+// Fill's work; values longer than most bytes are cut.
+std::string FillCut(std::string_view pattern, std::initializer_list<std::string_view> values, std::size_t most) {
   std::string out;
   out.reserve(pattern.size() + 64);
   std::size_t done = 0;  // the pattern is copied up to here
@@ -96,16 +99,26 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     }
     out.append(pattern, done, i - done);
     const std::string_view value = values.begin()[next - '1'];
-    if (value.size() <= kValueBytes) {
+    if (value.size() <= most) {
       AppendShown(out, value);
     } else {
-      AppendShown(out, value.substr(0, CharacterStart(value, kValueBytes)));
+      AppendShown(out, value.substr(0, CharacterStart(value, most)));
       out += kEllipsis;
     }
     done = ++i + 1;
   }
   out.append(pattern, done);
   return out;
+}
+
+}  // namespace
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return FillCut(pattern, values, kValueBytes);
+}
+
+std::string FillWhole(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return FillCut(pattern, values, std::string_view::npos);
 }
 
 std::string HexBytes(std::string_view bytes) {

@@ -98,6 +98,9 @@ struct FileReport {
 // cut to a readable length. The values are views, so a finding that is only
 // counted costs its caller no copies.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The same with every value whole: for what a user asked about and what the
+// lookup makes of it, which are the answer itself, not a quote from a file.
+std::string FillWhole(std::string_view pattern, std::initializer_list<std::string_view> values);
 // The bytes in hexadecimal, two digits each, apart by spaces: "83 00".
 std::string HexBytes(std::string_view bytes);
 // A text as it may be shown: CR LF as <改行>; other control bytes, and a

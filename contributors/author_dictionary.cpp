@@ -33,7 +33,7 @@ void TakeColumns(const DictionaryColumns& columns, Credit& credit) {
 void LookUp(std::vector<Credit>& credits) {
   std::vector<std::string> keys;
   keys.reserve(credits.size());
-  for (const Credit& credit : credits) keys.push_back(AuthorKey(credit.name));
+  for (const Credit& credit : credits) keys.push_back(AuthorKey(credit.page_name));
   const std::string_view text = AuthorDictionary.text;
   const std::vector<std::size_t> found = FindEachFirst(text, keys);
   std::vector<std::size_t> found_credits, rest_starts;
@@ -82,7 +82,7 @@ class PlacedText {
 // A name that occurs anywhere in the placed text (also as part of a longer
 // name) is skipped.
 void Place(const std::vector<Credit>& credits, std::size_t i, bool fill_first, bool fill_second,
-           bool collect_others, std::string_view prefix, PlacedText& placed) {
+           bool collect_others, std::string_view prefix, PlacedText& placed, PageAuthorNames& page_names) {
   if (placed.Contains(i)) return;
   const Credit& credit = credits[i];
   const std::string_view reading =
@@ -91,10 +91,12 @@ void Place(const std::vector<Credit>& credits, std::size_t i, bool fill_first, b
     Book[field::Author1] = credit.name;
     Book[field::Author1Reading] = reading;
     Book[field::Author1Extra] = credit.extra;
+    page_names.first = credit.page_name;
     if (!credit.name.empty()) placed.Rescan();
   } else if (fill_second && Book[field::Author2].empty()) {
     Book[field::Author2] = credit.name;
     Book[field::Author2Reading] = reading;
+    page_names.second = credit.page_name;
     if (!credit.name.empty()) placed.Rescan();
   } else if (collect_others) {
     std::string line(kCrLf);
@@ -114,6 +116,7 @@ Credit ReadCredit(std::string_view entry) {
     credit.bracket_reading = ExtractAfterView(credit.name, kOpenBracket, kCloseBracket);
     credit.name = credit.name.substr(0, open - 1);
   }
+  credit.page_name = credit.name;
   return credit;
 }
 
@@ -129,18 +132,20 @@ bool LoadAuthorDictionary(std::string_view work_dir) {
 
 void FreeAuthorDictionary() { AuthorDictionary = DictionaryText(); }
 
-void AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
-                        bool collect_others, std::string_view prefix) {
+PageAuthorNames AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
+                                   bool collect_others, std::string_view prefix) {
   const std::vector<std::string_view> entries = list.entries();
   std::vector<Credit> credits;
   credits.reserve(entries.size());
   for (std::string_view entry : entries) credits.push_back(ReadCredit(entry));
   if (AuthorDictionary.has_lines()) LookUp(credits);
   PlacedText placed(credits);
+  PageAuthorNames page_names;
   for (std::size_t i = 0; i < credits.size(); ++i) {
-    Place(credits, i, fill_first, fill_second, collect_others, prefix, placed);
+    Place(credits, i, fill_first, fill_second, collect_others, prefix, placed, page_names);
   }
   Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
+  return page_names;
 }
 
 }  // namespace bk

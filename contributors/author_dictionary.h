@@ -21,7 +21,8 @@ void FreeAuthorDictionary();
 // whose keys are followed by a long rest without "|" and CR LF is not copied
 // for every credit.
 struct Credit {
-  std::string_view name;  // without role code and bracketed reading
+  std::string_view name;  // without role code and bracketed reading; the dictionary's name once found
+  std::string_view page_name;  // the name as the page gives it, which the dictionary is searched for
   std::string_view bracket_reading;
   std::string_view dictionary_reading;
   std::string_view extra;
@@ -37,9 +38,17 @@ Credit ReadCredit(std::string_view entry);
 // empty column anywhere in the file).
 std::string AuthorKey(std::string_view name);
 
+// The names as the page gave them for the credits placed as Author1 and
+// Author2, before the dictionary gave them its names: what a dictionary line
+// for either must start with, in key form.
+struct PageAuthorNames {
+  std::string first;
+  std::string second;
+};
+
 // Fills Author1, Author2 (with readings, Author1Extra) and OtherContributors
 // of Book from the list, through the author dictionary.
-void AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
+PageAuthorNames AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
                         bool collect_others, std::string_view prefix);
 
 }  // namespace bk

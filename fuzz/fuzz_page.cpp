@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bk::StopRequested = false;
   bk::Book.Clear();
   bk::Book[bk::field::PageUrl] = "page";
-  const bool found = bk::ParseProductPage(page_path, "https://img.example/ac/");
+  const bool found = bk::ParseProductPage(page_path, "https://img.example/ac/").has_value();
   Check(found || bk::Book[bk::field::PageUrl] == "page");
   Check(!found || !(choice & 4) || bk::Book[bk::field::PageUrl].empty());
   return 0;

@@ -164,7 +164,7 @@ int Inspector::Run(int argc, char** argv, bool owns_console) const {
 
   bool found = false;
   try {
-    found = bk::BuildRecord(request);
+    found = bk::BuildRecord(request).has_value();
   } catch (const bk::platform::FileError& e) {
     Tell(Fill(bk::inspect::kDataUnreadable, {Shown(e.path()), bk::AnsiToUtf8(e.reason())}));
     return kExitDataFile;

@@ -19,13 +19,13 @@ struct DictionaryRelease {
 
 }  // namespace
 
-bool BuildRecord(const PageRequest& request) {
+std::optional<PageAuthorNames> BuildRecord(const PageRequest& request) {
   const DictionaryRelease release;
   WorkDir = request.work_dir;
   BeginBook(request.isbn);
-  if (!ParseProductPage(request.page_path, request.image_prefix)) return false;
-  CompleteBook();
-  return true;
+  std::optional<PageAuthorNames> page_names = ParseProductPage(request.page_path, request.image_prefix);
+  if (page_names) CompleteBook();
+  return page_names;
 }
 
 }  // namespace bk

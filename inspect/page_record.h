@@ -1,7 +1,10 @@
 // One saved product page through the steps the lookup run takes per code.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "contributors/author_dictionary.h"
 
 namespace bk {
 
@@ -13,9 +16,10 @@ struct PageRequest {
 };
 
 // Clears Book and fills it as the run would: dictionaries from work_dir,
-// the page parse, the label lookup and the volume digits. True when the page
-// held an item title (the run writes a line only then). Throws
+// the page parse, the label lookup and the volume digits. When the page held
+// an item title (the run writes a line only then), the names the page gave
+// its first two authors; nullopt when it held none. Throws
 // platform::FileError for an unreadable dictionary or option file.
-bool BuildRecord(const PageRequest& request);
+std::optional<PageAuthorNames> BuildRecord(const PageRequest& request);
 
 }  // namespace bk

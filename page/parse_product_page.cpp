@@ -107,28 +107,28 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
   return state.TitleFound;
 }
 
-void FinishRecord(std::string_view page_path, const ContributorList& contributors) {
-  AssignContributors(contributors, true, true, true, "");
+PageAuthorNames FinishRecord(std::string_view page_path, const ContributorList& contributors) {
+  PageAuthorNames page_names = AssignContributors(contributors, true, true, true, "");
   Book[field::Description] = Trim(MapSpaces(Book[field::Description]));
   ApplyPersonalMode(std::string(page_path) + ".marune_private", "\x91S\x94N\x97\xee", "");  // 全年齢
+  return page_names;
 }
 
 }  // namespace
 
-bool ParseProductPage(std::string_view page_path, std::string_view image_prefix) {
+std::optional<PageAuthorNames> ParseProductPage(std::string_view page_path, std::string_view image_prefix) {
   const Options options = ReadOptions(WorkDir);
   ContributorList contributors;
-  if (!platform::FileExists(page_path)) return false;
+  if (!platform::FileExists(page_path)) return std::nullopt;
   std::string bytes;
   try {
     bytes = platform::ReadWholeFile(page_path);
   } catch (const platform::FileError&) {
-    return false;  // a page that cannot be read is a page without a title
+    return std::nullopt;  // a page that cannot be read is a page without a title
   }
   const PageText page(std::move(bytes));
-  if (!ScanPage(page, image_prefix, options, contributors)) return false;
-  FinishRecord(page_path, contributors);
-  return true;
+  if (!ScanPage(page, image_prefix, options, contributors)) return std::nullopt;
+  return FinishRecord(page_path, contributors);
 }
 
 }  // namespace bk

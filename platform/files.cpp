@@ -37,6 +37,20 @@ std::string MoveIntoPlace(const std::string& from, const std::string& to) {
 #endif
 }
 
+// Gives the file `from` the name `to` when no file has that name; empty when
+// it worked, else the reason.
+std::string MoveIntoFreePlace(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+  if (MoveFileExA(from.c_str(), to.c_str(), 0)) return {};
+  return "Windows error " + std::to_string(GetLastError());
+#else
+  // A hard link fails when the name is taken, where a rename would replace.
+  if (link(from.c_str(), to.c_str()) != 0) return Reason();
+  unlink(from.c_str());
+  return {};
+#endif
+}
+
 // A new empty file, of a name that no file has, in the folder of target
 // (the current one when it names none); its path. Throws FileError. On
 // POSIX systems it is readable by its owner only, as mkstemp makes it.
@@ -164,6 +178,20 @@ std::string CopyFileTo(std::string_view from, std::string_view to) {
   }
 #endif
   DeleteFileIfPresent(target);
+  return reason;
+}
+
+std::string CopyFileToNew(std::string_view from, std::string_view to) {
+  const std::string target(to);
+  std::string temp;
+  try {
+    temp = CreateSideFile(target);
+  } catch (const FileError& e) {
+    return e.reason();
+  }
+  std::string reason = CopyFileTo(from, temp);
+  if (reason.empty()) reason = MoveIntoFreePlace(temp, target);
+  DeleteFileIfPresent(temp);
   return reason;
 }
 

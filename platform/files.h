@@ -58,6 +58,11 @@ std::optional<std::uint64_t> FileSize(std::string_view path);
 // Copies the file's bytes to `to`, replacing a file there. Empty when it
 // worked, else the system's reason; a failed copy leaves nothing at `to`.
 std::string CopyFileTo(std::string_view from, std::string_view to);
+// Copies the file's bytes to `to` only when no file is there: a file that
+// is there, whatever its name's case on Windows, is never written over. The
+// copy is made beside `to` and put in place in one step, so a failed copy
+// leaves nothing at `to`. Empty when it worked, else the system's reason.
+std::string CopyFileToNew(std::string_view from, std::string_view to);
 
 // The folder part of path up to and including its last "\" or "/", found
 // on character boundaries: in code page 932 the byte 0x5C is also the trail

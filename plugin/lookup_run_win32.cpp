@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -133,11 +134,14 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   // gets no line, as a page without a title, and the run goes on with the
   // next code. (The user's own files were read above; lack of memory there
   // ends the run.)
+  PageAuthorNames page_names;
   try {
-    if (!ParseProductPage(files.page, site::kImagePrefix)) {
+    const std::optional<PageAuthorNames> parsed = ParseProductPage(files.page, site::kImagePrefix);
+    if (!parsed) {
       Note([&] { NotePageWithoutTitle(notes, entry, files.page, code); });
       return CodeOutcome::kNoLine;
     }
+    page_names = *parsed;
     CheckCode(run.host, Book[field::Isbn]);
     code = CheckCode(run.host, Book[field::Isbn]);
     ApplyLongLineRule();
@@ -156,7 +160,7 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   }
   Note([&] {
     entry.code = code;
-    NoteBook(notes.log, entry, Book);
+    NoteBook(notes.log, entry, Book, page_names);
   });
   return CodeOutcome::kLine;
 }

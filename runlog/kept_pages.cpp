@@ -1,9 +1,11 @@
 #include "runlog/kept_pages.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "runlog/log_reader.h"
 
 namespace bk {
 namespace {
@@ -42,12 +44,29 @@ bool IsKeptPageName(std::string_view file_name) {
   return file_name.substr(stem) == kPageExtension && IsIsbnShaped(file_name.substr(0, stem));
 }
 
-void RemoveKeptPages(std::string_view work_dir) {
-  const std::string folder = FolderIn(work_dir);
-  for (const std::string& name : platform::FileNamesIn(folder)) {
-    if (IsKeptPageName(name)) platform::DeleteFileIfPresent(folder + platform::kPathSeparator + name);
+std::vector<std::string> KeptPagesListed(std::string_view log_text) {
+  const std::string prefix = std::string(kKeptPagesFolder) + platform::kPathSeparator;
+  std::vector<std::string> paths;
+  for (const LoggedCode& code : ReadRunLogText(log_text).codes) {
+    const std::string_view path = code.kept_page;
+    if (path.substr(0, prefix.size()) == prefix && IsKeptPageName(path.substr(prefix.size()))) {
+      paths.emplace_back(path);
+    }
   }
-  platform::RemoveFolderIfEmpty(folder);
+  return paths;
+}
+
+void RemoveKeptPages(std::string_view work_dir) {
+  const std::string log_path = std::string(work_dir) + std::string(kRunLogFile);
+  std::string log_text;
+  try {
+    if (!platform::FileExists(log_path)) return;
+    log_text = platform::ReadWholeFile(log_path);
+  } catch (const platform::FileError&) {
+    return;  // a log that cannot be read lists nothing to remove
+  }
+  for (const std::string& path : KeptPagesListed(log_text)) platform::DeleteFileIfPresent(std::string(work_dir) + path);
+  platform::RemoveFolderIfEmpty(FolderIn(work_dir));
 }
 
 KeptPage KeepPage(std::string_view work_dir, std::string_view page, std::string_view code,
@@ -66,10 +85,17 @@ KeptPage KeepPage(std::string_view work_dir, std::string_view page, std::string_
   }
   const std::string folder = FolderIn(work_dir);
   if (!platform::CreateFolder(folder)) return kept;
-  kept.reason = platform::CopyFileTo(page, folder + platform::kPathSeparator + name);
+  const std::string target = folder + platform::kPathSeparator + name;
+  const bool made_here = std::find(budget.names.begin(), budget.names.end(), name) != budget.names.end();
+  if (!made_here && platform::FileExists(target)) {
+    kept.status = KeptPage::Status::kNameTaken;
+    return kept;
+  }
+  kept.reason = made_here ? platform::CopyFileTo(page, target) : platform::CopyFileToNew(page, target);
   if (!kept.reason.empty()) return kept;
   ++budget.pages;
   budget.bytes += *size;
+  if (!made_here) budget.names.push_back(name);
   kept.status = KeptPage::Status::kKept;
   kept.path = std::string(kKeptPagesFolder) + platform::kPathSeparator + name;
   return kept;

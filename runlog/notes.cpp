@@ -26,6 +26,9 @@ constexpr char kOverLimit[] =
     "ページは保存していません（保存するのは 1 回の検索で 20 ページ、64 MB までです）。"
     "この本だけを検索し直すと保存されます。";
 constexpr char kNoName[] = "ページは保存していません（kuraloq の答えたコードがファイル名に使えない形でした）。";
+constexpr char kNameTaken[] =
+    "ページは保存していません（booklookup-pages フォルダーに同じ名前のファイルがすでにあり、前回の検索のログにない"
+    "ファイルなので、上書きしませんでした。要らないファイルなら消してください）。";
 constexpr char kNotSaved[] = "ページを保存できませんでした";
 constexpr char kStoppedInPage[] =
     "ページを読んでいる途中で中止ボタンが押されたため、この本は取り込まれていません。もう一度検索してください。";
@@ -50,6 +53,8 @@ std::string KeptSentence(const KeptPage& kept) {
       return Ansi(kOverLimit);
     case KeptPage::Status::kNoName:
       return Ansi(kNoName);
+    case KeptPage::Status::kNameTaken:
+      return Ansi(kNameTaken);
     case KeptPage::Status::kFailed:
       break;
   }
@@ -77,10 +82,10 @@ RunLog StartRunLog(std::string_view version, const platform::LocalTime& started,
   return log;
 }
 
-void NoteBook(RunLog& log, CodeEntry& entry, const TBase& book) {
+void NoteBook(RunLog& log, CodeEntry& entry, const TBase& book, const PageAuthorNames& page_names) {
   entry.outcome = Outcome::kBook;
   entry.detail = book[field::Title];
-  AddUnreadNames(book, log.unread_names);
+  AddUnreadNames(book, page_names, log.unread_names);
 }
 
 void NoteNotAccepted(CodeEntry& entry) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contributors/author_dictionary.h"
 #include "platform/clock.h"
 #include "record/record.h"
 #include "runlog/kept_pages.h"
@@ -22,8 +23,9 @@ std::string OutcomeWord(Outcome outcome);
 RunLog StartRunLog(std::string_view version, const platform::LocalTime& started, std::string_view result_path,
                    const std::vector<std::string>& lines);
 
-// A result line was made of book; its names without a reading are listed.
-void NoteBook(RunLog& log, CodeEntry& entry, const TBase& book);
+// A result line was made of book; its names without a reading are listed,
+// under the keys of the names its page gave.
+void NoteBook(RunLog& log, CodeEntry& entry, const TBase& book, const PageAuthorNames& page_names);
 // The host's code check gave no code.
 void NoteNotAccepted(CodeEntry& entry);
 void NoteNoPage(CodeEntry& entry);

@@ -8,11 +8,16 @@
 #include "platform/files.h"
 #include "text/find.h"
 #include "text/find_byte.h"
+#include "text/lead_byte.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 #include "tool/system_reason.h"
 
 namespace bk::tool {
 namespace {
+
+constexpr std::string_view kBackupStem = "AuthDB.dat.bak";
+constexpr std::string_view kTerminator = "|\r\n";
 
 constexpr char kOtherEncoding[] =
     "AuthDB.dat は Shift_JIS（ANSI）ではない文字コードで保存されているので、行を足せません。"
@@ -24,19 +29,41 @@ constexpr char kCapturedBefore[] = "AuthDB.dat の ";
 constexpr char kCapturedAfter[] =
     "行目に、この名前に当たる「|キー|」がすでにあり、そちらが先に当たるので、行を足しても使われません。"
     "「データファイル」のタブでその行を確かめて直してください。";
+constexpr char kRenamedAfter[] =
+    "行目で、この名前は別のキーの行の名前として書かれていて、その行の読みが空です。検索はその行のキーで探すので、"
+    "行を足しても使われません。メモ帳でその行の読みの列（名前の後の「|」と「|」の間）に読みを書いてください。";
+constexpr char kUnclosedAfter[] =
+    "行目が「|」で終わっていないので、足す行がその行の続きとして読まれ、その行の名前の結果が変わってしまいます。"
+    "メモ帳でその行の終わりに「|」を足して保存してから、もう一度押してください。";
 constexpr char kEmptyKeyForm[] = "この名前はキーの形にすると空になるので、辞書のどの行も当たりません。";
 constexpr char kEmptyReading[] = "読みを入力してください。";
 constexpr char kBrokenColumns[] = "名前や読みに「|」や改行があると辞書の列が崩れるので、使えません。";
+constexpr char kNotWhole[] =
+    "名前や読みに、2 バイトの文字の片方だけのバイトがあります。その後ろの「|」が読めなくなるので、使えません。";
 constexpr char kUnreadable[] = "AuthDB.dat を読めません（";
-constexpr char kNoBackup[] = "AuthDB.dat.bak に控えを作れなかったので、行を足していません（";
+constexpr char kNoBackup[] = " に控えを作れなかったので、行を足していません（";
 constexpr char kNotWritten[] = "AuthDB.dat に書き込めませんでした（";
 constexpr char kReasonEnd[] = "）。";
 
-bool BreaksColumns(std::string_view text) {
-  for (char c : text) {
-    if (c == '|' || static_cast<unsigned char>(c) < 0x20) return true;
+bool IsTrailByte(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC); }
+
+enum class TextFault { kNone, kNotWhole, kBreaksColumns };
+
+// Read character by character, as the lookup finds a line's columns: a bar
+// or a control byte that starts a character would end a column or a line,
+// and a lead byte without its trail would take the byte after it (the
+// line's next bar) into its character.
+TextFault FaultOf(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (IsLeadByte(byte)) {
+      if (i + 1 == text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) return TextFault::kNotWhole;
+      ++i;
+    } else if (byte == '|' || byte < 0x20 || byte == 0x7F) {
+      return TextFault::kBreaksColumns;
+    }
   }
-  return false;
+  return TextFault::kNone;
 }
 
 // The file's first line ending; CR LF, as Notepad writes, when it has none.
@@ -47,51 +74,133 @@ std::string LineEndingOf(std::string_view bytes) {
   return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
+// 1-based number of the line of the joined text that holds position at.
+std::size_t LineNumberAt(std::string_view text, std::size_t at) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::vector<std::string_view> Columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < line.size(); i += CharLengthAt(line, i)) {
+    if (line[i] != '|') continue;
+    columns.push_back(line.substr(from, i - from));
+    from = i + 1;
+  }
+  columns.push_back(line.substr(from));
+  return columns;
+}
+
+// The number of a line "|other key|name|" with an empty reading: the lookup
+// finds the page's name under the other key and stores the name without a
+// reading, whatever a line for the name's own key says. 0 when none.
+std::size_t RenamingLine(std::string_view text, std::string_view key_form, std::string_view name) {
+  std::size_t number = 0;
+  for (std::string_view line : SplitLines(text)) {
+    ++number;
+    const std::vector<std::string_view> columns = Columns(line);
+    if (columns.size() >= 4 && columns[0].empty() && columns[1] != key_form && columns[2] == name &&
+        columns[3].empty()) {
+      return number;
+    }
+  }
+  return 0;
+}
+
+// The number of the last line after the last "|" CR LF that could hold a key
+// (two bars): the lookup reads a key's columns up to the next "|" CR LF, so
+// such a line's columns would run on into a line added after it. 0 when none.
+std::size_t UnclosedLine(std::string_view text) {
+  const std::size_t last = text.rfind(kTerminator);
+  const std::size_t tail = last == std::string_view::npos ? 0 : last + kTerminator.size();
+  std::size_t found = 0, number = LineNumberAt(text, tail);
+  for (std::string_view line : SplitLines(text.substr(tail))) {
+    if (std::count(line.begin(), line.end(), '|') >= 2) found = number;
+    ++number;
+  }
+  return found;
+}
+
 ReadingLine Refused(std::string_view sentence) { return {Utf8ToAnsi(sentence), {}}; }
+
+ReadingLine RefusedAtLine(std::size_t line, std::string_view after) {
+  return Refused(kCapturedBefore + std::to_string(line) + std::string(after));
+}
+
+AddedReading NotAdded(std::string refusal) {
+  AddedReading added;
+  added.refusal = std::move(refusal);
+  return added;
+}
+
+std::string WithReason(std::string_view before, std::string_view reason) {
+  return Utf8ToAnsi(std::string(before) + JapaneseReasonOf(reason) + kReasonEnd);
+}
 
 }  // namespace
 
-std::string ReadingLineText(std::string_view name, std::string_view reading) {
-  return AuthorKey(name) + std::string(name) + "|" + std::string(reading) + "||";
+std::string ReadingLineText(std::string_view key_form, std::string_view name, std::string_view reading) {
+  return "|" + std::string(key_form) + "|" + std::string(name) + "|" + std::string(reading) + "||";
 }
 
-ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::string_view name,
-                            std::string_view reading) {
+ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::string_view key_form,
+                            std::string_view name, std::string_view reading) {
   if (reading.empty()) return Refused(kEmptyReading);
-  if (BreaksColumns(name) || BreaksColumns(reading)) return Refused(kBrokenColumns);
-  const std::string key = AuthorKey(name);
-  if (key.empty()) return Refused(kEmptyKeyForm);
+  for (std::string_view text : {name, key_form, reading}) {
+    if (const TextFault fault = FaultOf(text); fault != TextFault::kNone) {
+      return Refused(fault == TextFault::kNotWhole ? kNotWhole : kBrokenColumns);
+    }
+  }
+  if (key_form.empty()) return Refused(kEmptyKeyForm);
   const std::string_view bytes = dictionary.value_or("");
   if (check::EncodingOf(bytes).encoding != check::Encoding::kCodePage932) return Refused(kOtherEncoding);
   if (FindByte(bytes, '\0') != std::string_view::npos) return Refused(kZeroByte);
   // The lookup searches the lines as it joins them and stops at the first
   // place of the key: any place before the new line wins over it.
   const std::string text = JoinDictionaryLines(std::string(bytes));
-  const std::size_t found = FindBytes(key, text);
-  if (found > 0) {
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + (found - 1), '\n'));
-    return Refused(kCapturedBefore + std::to_string(line) + kCapturedAfter);
+  const std::string key = "|" + std::string(key_form) + "|";
+  if (const std::size_t found = FindBytes(key, text); found > 0) {
+    return RefusedAtLine(LineNumberAt(text, found - 1), kCapturedAfter);
   }
+  if (const std::size_t line = RenamingLine(text, key_form, name); line > 0) return RefusedAtLine(line, kRenamedAfter);
+  if (const std::size_t line = UnclosedLine(text); line > 0) return RefusedAtLine(line, kUnclosedAfter);
   const std::string ending = LineEndingOf(bytes);
   ReadingLine plan;
   if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') plan.addition = ending;
-  plan.addition += ReadingLineText(name, reading) + ending;
+  plan.addition += ReadingLineText(key_form, name, reading) + ending;
   return plan;
 }
 
-std::string AddReading(std::string_view work_dir, std::string_view name, std::string_view reading) {
-  const std::string path = std::string(work_dir) + std::string(kAuthorDictionaryFile);
+std::string FreeBackupName(std::string_view work_dir) {
+  std::string name(kBackupStem);
+  for (int n = 2; platform::FileExists(std::string(work_dir) + name); ++n) {
+    name = std::string(kBackupStem) + std::to_string(n);
+  }
+  return name;
+}
+
+AddedReading AddReading(std::string_view work_dir, std::string_view key_form, std::string_view name,
+                        std::string_view reading, std::string_view earlier_backup) {
+  const std::string folder(work_dir);
+  const std::string path = folder + std::string(kAuthorDictionaryFile);
   std::optional<std::string> bytes;
   try {
     if (platform::FileExists(path)) bytes = platform::ReadWholeFile(path);
   } catch (const platform::FileError& e) {
-    return Utf8ToAnsi(kUnreadable + JapaneseReasonOf(e.reason()) + kReasonEnd);
+    return NotAdded(WithReason(kUnreadable, e.reason()));
   }
-  const ReadingLine plan = PlanReadingLine(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, name, reading);
-  if (!plan.refusal.empty()) return plan.refusal;
+  const ReadingLine plan =
+      PlanReadingLine(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, key_form, name, reading);
+  if (!plan.refusal.empty()) return NotAdded(plan.refusal);
+  AddedReading added;
+  added.line = ReadingLineText(key_form, name, reading);
   if (bytes) {
-    const std::string reason = platform::CopyFileTo(path, std::string(work_dir) + std::string(kAuthorBackupFile));
-    if (!reason.empty()) return Utf8ToAnsi(kNoBackup + JapaneseReasonOf(reason) + kReasonEnd);
+    const bool backed_up = !earlier_backup.empty() && platform::FileExists(folder + std::string(earlier_backup));
+    added.backup = backed_up ? std::string(earlier_backup) : FreeBackupName(work_dir);
+    if (!backed_up) {
+      const std::string reason = platform::CopyFileToNew(path, folder + added.backup);
+      if (!reason.empty()) return NotAdded(WithReason(added.backup + kNoBackup, reason));
+    }
   }
   try {
     // The whole file is written beside it and renamed into place, so a
@@ -99,9 +208,16 @@ std::string AddReading(std::string_view work_dir, std::string_view name, std::st
     // file's own.
     platform::WriteFileAtomically(path, bytes.value_or("") + plan.addition);
   } catch (const platform::FileError& e) {
-    return Utf8ToAnsi(kNotWritten + JapaneseReasonOf(e.reason()) + kReasonEnd);
+    return NotAdded(WithReason(kNotWritten, e.reason()));
   }
-  return {};
+  try {
+    added.next = check::StoredAuthorFor(work_dir, key_form);
+    added.checked = true;
+  } catch (const platform::FileError&) {
+    // Written but not read back (the file was taken away in between): the
+    // window says so rather than what the next lookup stores.
+  }
+  return added;
 }
 
 }  // namespace bk::tool

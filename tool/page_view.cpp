@@ -22,7 +22,7 @@ PageView ViewPage(const PageRequest& request) {
   }
   view.encoding_doubt = EncodingDoubt(page);
   try {
-    view.has_title = BuildRecord(request);
+    view.has_title = BuildRecord(request).has_value();
   } catch (const platform::FileError& e) {
     view.data_error = e.what();
     return view;

@@ -62,6 +62,7 @@ struct State {
   int tab = kLastLookupTab;
   std::wstring work_dir;    // as typed, with its trailing separator; empty until one is loaded
   std::string work_dir_ansi;
+  std::string author_backup;  // the backup this window made of the folder's AuthDB.dat; empty until one is
   LogReading log;
   check::WorkDirCheck check;
   std::vector<FindingItem> findings;
@@ -429,7 +430,7 @@ void AddReadingOfSelected(HWND window) {
     SetText(window, control::kAddResult, L"読みを足す名前を、左の一覧で選んでください。");
     return;
   }
-  const std::string name = state.log.names[static_cast<std::size_t>(row)].name;
+  const LoggedName logged = state.log.names[static_cast<std::size_t>(row)];
   bool lost = false;
   const std::string reading = ToAnsi(TextOf(Item(window, control::kReadingBox)), &lost);
   if (lost) {
@@ -437,20 +438,31 @@ void AddReadingOfSelected(HWND window) {
             L"読みに Shift_JIS（コードページ 932）で書けない文字があります。その文字を書き換えてください。");
     return;
   }
-  const std::string refusal = AddReading(state.work_dir_ansi, name, reading);
-  if (!refusal.empty()) {
-    SetText(window, control::kAddResult, FromAnsi(refusal));
+  const AddedReading added = AddReading(state.work_dir_ansi, logged.key_form, logged.name, reading, state.author_backup);
+  if (!added.refusal.empty()) {
+    SetText(window, control::kAddResult, FromAnsi(added.refusal));
     return;
   }
-  SetText(window, control::kAddResult,
-          L"AuthDB.dat に「" + FromAnsi(ReadingLineText(name, reading)) +
-              L"」を足しました。元のファイルは AuthDB.dat.bak に控えてあります。「データファイル」のタブで確かめられます。");
+  if (!added.backup.empty()) state.author_backup = added.backup;
+  std::wstring told = L"AuthDB.dat に「" + FromAnsi(added.line) + L"」を足しました。";
+  if (added.TakesEffect(reading)) {
+    told += L"次の検索では、この名前に読み「" + FromAnsi(reading) + L"」が記録されます。";
+  } else if (added.checked) {
+    told = L"AuthDB.dat に「" + FromAnsi(added.line) + L"」を足しましたが、次の検索でもこの名前は名前「" +
+           FromAnsi(added.next.name) + L"」、読み「" + FromAnsi(added.next.reading) +
+           L"」と記録されます。「データファイル」のタブで AuthDB.dat の行を確かめてください。";
+  } else {
+    told += L"ただ、足した後のファイルを読み直せなかったので、次の検索で使われるかは確かめられませんでした。";
+  }
+  told += added.backup.empty() ? L"AuthDB.dat がなかったので、新しく作りました。"
+                               : L"この画面で足す前のファイルは " + FromAnsi(added.backup) + L" に控えてあります。";
+  SetText(window, control::kAddResult, told);
   SetWindowTextW(Item(window, control::kReadingBox), L"");
   // The data files' tab shows the line taking effect, and the name's answer.
   FillDataFiles(window);
   SendMessageW(Item(window, control::kQuestionKind), CB_SETCURSEL, kAskName, 0);
   ShowQuestionBoxes(window);
-  SetWindowTextW(Item(window, control::kQuestionBox), FromAnsi(name).c_str());
+  SetWindowTextW(Item(window, control::kQuestionBox), FromAnsi(logged.key_form).c_str());
   SetWindowTextW(Item(window, control::kQuestionBox2), L"");
   Ask(window);
 }
@@ -558,6 +570,7 @@ void LoadFolder(HWND window, std::wstring folder) {
   }
   state.work_dir = folder.back() == L'\\' ? folder : folder + L"\\";
   state.work_dir_ansi = ToAnsi(state.work_dir);
+  state.author_backup.clear();
   RememberFolder(state.options.memory_file, folder);
   Tell(window, L"");
   FillLog(window);

@@ -23,7 +23,7 @@ std::vector<std::string> Lines(std::size_t n, std::size_t title_at) {
 class ParseProductPageTest : public test::PageFixture {
  protected:
   bool Parse(const std::vector<std::string>& page) {
-    return ParseProductPage(WritePage(page), kPrefix);
+    return ParseProductPage(WritePage(page), kPrefix).has_value();
   }
 };
 

@@ -35,7 +35,7 @@ std::vector<std::string> TitleBlocks(const std::vector<std::vector<std::string>>
 class TitleBlockTest : public test::PageFixture {
  protected:
   bool Parse(const std::vector<std::string>& page) {
-    return ParseProductPage(WritePage(page), "https://img.example/");
+    return ParseProductPage(WritePage(page), "https://img.example/").has_value();
   }
 };
 

@@ -249,19 +249,33 @@ TEST(RunLog, ALogThatCannotBeWrittenLeavesTheRunAsItWas) {
   }
 }
 
-// The next lookup removes the pages the last one kept, and only those.
-TEST(RunLog, TheUsersFilesInTheKeptPagesFolderSurviveTheNextLookup) {
+// The next lookup removes the pages that the last one's log lists as kept,
+// and nothing else: not the user's files, also those whose names look like
+// codes. A file of a page's name that the plug-in did not make is never
+// written over, however its name is cased.
+TEST(RunLog, TheNextLookupRemovesOnlyWhatTheLastOneKept) {
   Sandbox box(TestName());
   box.AddSamplePage(kBookA);
-  const std::string folder = box.work_dir + std::string(kKeptPagesFolder);
+  const std::string no_title_page = SourcePath("page/tests/fixtures/inspect/no_title.html");
+  for (const std::string& code : {kNoTitle, kTooLarge}) {
+    ASSERT_TRUE(CopyFileA(no_title_page.c_str(), (box.pages_dir + "\\" + code + ".html").c_str(), FALSE));
+  }
+  const std::string folder = box.work_dir + std::string(kKeptPagesFolder) + "\\";
   CreateDirectoryA(folder.c_str(), nullptr);
-  test::WriteFileBytes(folder + "\\" + kNoTitle + ".html", "kept by the last lookup");
-  test::WriteFileBytes(folder + "\\memo.txt", "the user's");
-  test::WriteFileBytes(folder + "\\" + kNoTitle + ".html.bak", "the user's copy");
+  const std::string users[] = {kTooLarge + ".HTML", "1765627200.html", "20261213-01.html", "memo.txt",
+                               kNoTitle + ".html.bak"};
+  for (const std::string& name : users) test::WriteFileBytes(folder + name, "the user's " + name);
+
+  RunHost(box, {"--pages", box.pages_dir}, {kNoTitle, kTooLarge});
+  EXPECT_EQ(ReadFileBytes(KeptPath(box, kNoTitle)), ReadFileBytes(no_title_page));
+  const auto rows = ReadLog(box).Codes();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[1][4].find("上書きしませんでした"), std::string::npos) << rows[1][4];
+  EXPECT_EQ(rows[1][5], "");
+
   RunHost(box, {"--pages", box.pages_dir}, {kBookA});
   EXPECT_FALSE(FileExists(KeptPath(box, kNoTitle)));
-  EXPECT_EQ(ReadFileBytes(folder + "\\memo.txt"), "the user's");
-  EXPECT_EQ(ReadFileBytes(folder + "\\" + kNoTitle + ".html.bak"), "the user's copy");
+  for (const std::string& name : users) EXPECT_EQ(ReadFileBytes(folder + name), "the user's " + name) << name;
   EXPECT_EQ(Isbns(box.result_path()), std::vector<std::string>{kBookA});
 }
 

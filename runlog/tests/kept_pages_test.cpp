@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "runlog/log_file.h"
+#include "runlog/log_text.h"
+#include "runlog/notes.h"
 #include "testsupport/temp_dir.h"
 
 namespace bk {
@@ -39,11 +42,19 @@ TEST(KeptPages, NamesOnlyCodesOfTheShapeOfAnIsbn) {
 class KeptPagesFolder : public ::testing::Test {
  protected:
   std::string Folder() const { return temp_.PathOf(std::string(kKeptPagesFolder)); }
+  std::string InFolder(std::string_view name) const { return Folder() + platform::kPathSeparator + std::string(name); }
   std::vector<std::string> Listing() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // The log a lookup writes at its end, listing what it kept.
+  void WriteLogOf(const std::vector<KeptPage>& kept) const {
+    RunLog log = StartRunLog("1.2.3", {2026, 12, 13, 1, 2, 3}, "result.txt", std::vector<std::string>(kept.size(), "x"));
+    for (std::size_t i = 0; i < kept.size(); ++i) NoteNoTitle(log.codes[i], kept[i]);
+    EndRunLog(log, RunEnd::kAllLookedUp, "", 0);
+    WriteRunLog(temp_.dir(), log);
   }
 
   test::TempDir temp_;
@@ -58,23 +69,72 @@ TEST_F(KeptPagesFolder, KeepsACopyAndTheNextLookupRemovesIt) {
   EXPECT_EQ(platform::ReadWholeFile(temp_.dir() + kept.path), "<html>page</html>");
   EXPECT_EQ(budget.pages, 1);
   EXPECT_EQ(budget.bytes, 17u);
+  WriteLogOf({kept});
   RemoveKeptPages(temp_.dir());
   EXPECT_FALSE(fs::exists(Folder())) << "the folder goes when nothing else is in it";
   EXPECT_TRUE(fs::exists(page_));
 }
 
+// Only what the last log lists goes: files of names that look like codes
+// (a date, a time stamp, digits with hyphens) are the user's, and without a
+// log nothing is known to be the plug-in's.
 TEST_F(KeptPagesFolder, TheUsersFilesAndTheFolderStay) {
   KeepBudget budget;
-  KeepPage(temp_.dir(), page_, "9784991234118", budget);
-  KeepPage(temp_.dir(), page_, "499123470X", budget);
-  const std::string sep(1, platform::kPathSeparator);
-  for (const char* users : {"notes.txt", "9784991234118.html.bak", "mine.html", "9784991234118.htm"}) {
-    test::WriteFileBytes(Folder() + sep + users, "the user's");
-  }
-  fs::create_directory(Folder() + sep + "9784991234125.html");  // a folder of that name is no page
+  const KeptPage first = KeepPage(temp_.dir(), page_, "9784991234118", budget);
+  const KeptPage second = KeepPage(temp_.dir(), page_, "499123470X", budget);
+  const std::vector<std::string> users = {"1765627200.html", "20261213-01.html", "12345-67890.html",
+                                          "9784991234507.html", "notes.txt", "9784991234118.html.bak"};
+  for (const std::string& name : users) test::WriteFileBytes(InFolder(name), "the user's");
+  fs::create_directory(InFolder("9784991234125.html"));
+
+  RemoveKeptPages(temp_.dir());  // no log yet
+  EXPECT_EQ(Listing().size(), users.size() + 3);
+
+  WriteLogOf({first, second});
   RemoveKeptPages(temp_.dir());
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"9784991234118.htm", "9784991234118.html.bak",
-                                                 "9784991234125.html", "mine.html", "notes.txt"}));
+  std::vector<std::string> left = users;
+  left.push_back("9784991234125.html");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(Listing(), left);
+  for (const std::string& name : users) EXPECT_EQ(platform::ReadWholeFile(InFolder(name)), "the user's") << name;
+}
+
+// A log edited by hand names no file outside the folder, and no file of
+// another shape of name in it.
+TEST(KeptPagesListed, OnlyPagesOfTheFolder) {
+  const std::string sep(1, platform::kPathSeparator);
+  const std::string folder = std::string(kKeptPagesFolder) + sep;
+  RunLog log = StartRunLog("1.2.3", {2026, 12, 13, 1, 2, 3}, "result.txt", std::vector<std::string>(6, "x"));
+  const std::string paths[] = {folder + "9784991234118.html", folder + "..",           folder + "notes.txt",
+                               folder + "9784991234118.HTML", ".." + sep + "AuthDB.dat", folder + "499123470X.html"};
+  for (std::size_t i = 0; i < std::size(paths); ++i) NoteNoTitle(log.codes[i], {KeptPage::Status::kKept, paths[i], ""});
+  EndRunLog(log, RunEnd::kAllLookedUp, "", 0);
+  EXPECT_EQ(KeptPagesListed(RunLogText(log)),
+            (std::vector<std::string>{folder + "9784991234118.html", folder + "499123470X.html"}));
+}
+
+// A file of the page's name that this lookup did not make stays as it is
+// (Windows finds it whatever its name's case); a page of a code listed twice
+// replaces the lookup's own first copy.
+TEST_F(KeptPagesFolder, NeverWritesOverAFileItDidNotMake) {
+  fs::create_directory(Folder());
+  test::WriteFileBytes(InFolder("9784991234118.html"), "the user's");
+  test::WriteFileBytes(InFolder("9784991234125.HTML"), "the user's too");
+  KeepBudget budget;
+  EXPECT_EQ(KeepPage(temp_.dir(), page_, "9784991234118", budget).status, KeptPage::Status::kNameTaken);
+  const KeptPage other_case = KeepPage(temp_.dir(), page_, "9784991234125", budget);
+#ifdef _WIN32
+  EXPECT_EQ(other_case.status, KeptPage::Status::kNameTaken);
+#else
+  EXPECT_EQ(other_case.status, KeptPage::Status::kKept);
+#endif
+  EXPECT_EQ(platform::ReadWholeFile(InFolder("9784991234118.html")), "the user's");
+  EXPECT_EQ(platform::ReadWholeFile(InFolder("9784991234125.HTML")), "the user's too");
+
+  const std::string later = temp_.Write("Later.html", "<html>later</html>");
+  ASSERT_EQ(KeepPage(temp_.dir(), page_, "9784991234132", budget).status, KeptPage::Status::kKept);
+  ASSERT_EQ(KeepPage(temp_.dir(), later, "9784991234132", budget).status, KeptPage::Status::kKept);
+  EXPECT_EQ(platform::ReadWholeFile(InFolder("9784991234132.html")), "<html>later</html>");
 }
 
 TEST_F(KeptPagesFolder, KeepsTwentyPagesAndSixtyFourMegabytesAtMost) {

@@ -29,6 +29,11 @@ TBase BookOf(const char* title, const char* author1, const char* reading1, const
   return book;
 }
 
+// A book whose authors the dictionary did not rename.
+void NoteBookAsOnPage(RunLog& log, std::size_t i, const TBase& book) {
+  NoteBook(log, log.codes[i], book, {book[field::Author1], book[field::Author2]});
+}
+
 KeptPage Kept(const char* path) { return {KeptPage::Status::kKept, path, ""}; }
 
 // One run that reaches every outcome, ended by Stop, as the file holds it:
@@ -39,7 +44,7 @@ TEST(RunLogText, EveryOutcomeAsTheFileHoldsIt) {
                                           "9784991234606", "9784991234705"};
   RunLog log = StartRunLog("1.2.3", {2025, 3, 4, 5, 6, 7}, Sjis("C:\\作業\\result.txt"), lines);
   log.codes[0].code = "9784991234507";
-  NoteBook(log, log.codes[0], BookOf("月夜の\t図書館", "水野千歳", "", "高田 ゆう"));
+  NoteBookAsOnPage(log, 0, BookOf("月夜の\t図書館", "水野千歳", "", "高田 ゆう"));
   NoteNotAccepted(log.codes[1]);
   NoteNotAccepted(log.codes[2]);
   log.codes[3].code = "9784991234903";
@@ -51,7 +56,7 @@ TEST(RunLogText, EveryOutcomeAsTheFileHoldsIt) {
   log.codes[6].code = "9784991234132";
   NoteOutOfMemory(log.codes[6], {KeptPage::Status::kFailed, "", "Windows error 112"});
   log.codes[7].code = "9784991234606";
-  NoteBook(log, log.codes[7], BookOf("港町の天気図", "水野千歳", "", ""));
+  NoteBookAsOnPage(log, 7, BookOf("港町の天気図", "水野千歳", "", ""));
   EndRunLog(log, RunEnd::kStopped, "", 2);
   const std::string text = RunLogText(log);
   EXPECT_EQ(Utf8(text), ReadFixture("every-outcome.txt"));
@@ -75,7 +80,7 @@ TEST(RunLogText, EachEndTellsTheCodesNotLookedUpWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ending);
     RunLog log = StartRunLog("1.2.3", {}, "r.txt", {"1", "2", "3"});
-    NoteBook(log, log.codes[0], BookOf("本", "", ""));
+    NoteBookAsOnPage(log, 0, BookOf("本", "", ""));
     if (c.how == RunEnd::kFailed) NoteFailedAt(log.codes[1]);
     EndRunLog(log, c.how, Sjis(c.message), 1);
     EXPECT_EQ(Utf8(log.ending), c.ending);
