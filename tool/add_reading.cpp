@@ -33,8 +33,8 @@ constexpr char kRenamedAfter[] =
     "行目で、この名前は別のキーの行の名前として書かれていて、その行の読みが空です。検索はその行のキーで探すので、"
     "行を足しても使われません。メモ帳でその行の読みの列（名前の後の「|」と「|」の間）に読みを書いてください。";
 constexpr char kUnclosedAfter[] =
-    "行目が「|」で終わっていないので、足す行がその行の続きとして読まれ、その行の名前の結果が変わってしまいます。"
-    "メモ帳でその行の終わりに「|」を足して保存してから、もう一度押してください。";
+    "行目が「||」で終わっていないので、足す行がその行の続きとして読まれ、その行の名前の結果が変わってしまいます。"
+    "メモ帳でその行の終わりに「||」を足して保存してから、もう一度押してください。";
 constexpr char kEmptyKeyForm[] = "この名前はキーの形にすると空になるので、辞書のどの行も当たりません。";
 constexpr char kEmptyReading[] = "読みを入力してください。";
 constexpr char kBrokenColumns[] = "名前や読みに「|」や改行があると辞書の列が崩れるので、使えません。";
@@ -107,14 +107,23 @@ std::size_t RenamingLine(std::string_view text, std::string_view key_form, std::
   return 0;
 }
 
-// The number of the last line after the last "|" CR LF that could hold a key
-// (two bars): the lookup reads a key's columns up to the next "|" CR LF, so
-// such a line's columns would run on into a line added after it. 0 when none.
+// The number of the last line whose columns would run on into a line added
+// at the end: the lookup reads a key's columns up to the next "|" CR LF
+// after the key, so every line after the last "|" CR LF that could hold a
+// key (two bars), and the line of that "|" CR LF when its key ends at that
+// bar ("|key|" alone), would take the new line into its columns. 0 when none.
 std::size_t UnclosedLine(std::string_view text) {
   const std::size_t last = text.rfind(kTerminator);
-  const std::size_t tail = last == std::string_view::npos ? 0 : last + kTerminator.size();
-  std::size_t found = 0, number = LineNumberAt(text, tail);
-  for (std::string_view line : SplitLines(text.substr(tail))) {
+  std::size_t found = 0, number = 1, start = 0;
+  if (last != std::string_view::npos) {
+    start = text.rfind('\n', last) == std::string_view::npos ? 0 : text.rfind('\n', last) + 1;
+    number = LineNumberAt(text, start);
+    const std::vector<std::string_view> columns = Columns(text.substr(start, last + 1 - start));
+    if (columns.size() == 3 && columns[0].empty() && !columns[1].empty()) found = number;  // "|key|" alone
+    start = last + kTerminator.size();
+    ++number;
+  }
+  for (std::string_view line : SplitLines(text.substr(start))) {
     if (std::count(line.begin(), line.end(), '|') >= 2) found = number;
     ++number;
   }
