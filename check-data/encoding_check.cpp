@@ -15,8 +15,13 @@ constexpr std::string_view kMiddleDot =
     "\x81"
     "E";  // ・, the one real character that converts so
 
-// What the platform's conversion answers for one sequence.
-bool AskIsCharacter(std::string_view unit) {
+// The second byte of a two-byte character is 0x40-0xFC without 0x7F; with
+// any other byte after it, a first byte stands alone.
+bool CanBeSecondByte(unsigned char b) { return b >= 0x40 && b != 0x7F && b <= 0xFC; }
+
+}  // namespace
+
+bool IsCodePage932Character(std::string_view unit) {
   const std::u16string wide = platform::Locale().ansi_to_wide(unit);
   if (wide.size() != 1) return false;
   if (unit.size() == 2) return wide[0] != kUnknownCharacter || unit == kMiddleDot;
@@ -26,14 +31,8 @@ bool AskIsCharacter(std::string_view unit) {
   return c != kUnknownCharacter && !(c >= 0x80 && c <= 0x9F) && !(c >= 0xE000 && c <= 0xF8FF);
 }
 
-// The second byte of a two-byte character is 0x40-0xFC without 0x7F; with
-// any other byte after it, a first byte stands alone.
-bool CanBeSecondByte(unsigned char b) { return b >= 0x40 && b != 0x7F && b <= 0xFC; }
-
-}  // namespace
-
 bool EncodingCheck::IsCharacter(std::string_view unit) {
-  return known_.Get(unit, [](std::string_view u) { return AskIsCharacter(u) ? 1 : 2; }) == 1;
+  return known_.Get(unit, [](std::string_view u) { return IsCodePage932Character(u) ? 1 : 2; }) == 1;
 }
 
 void EncodingCheck::CheckLine(std::string_view line, std::size_t number) {

@@ -9,6 +9,11 @@
 
 namespace bk::check {
 
+// Whether a sequence (one byte beyond ASCII, or a first byte and the byte
+// after it) is a character of code page 932, as the platform's conversion
+// answers.
+bool IsCodePage932Character(std::string_view unit);
+
 class EncodingCheck {
  public:
   explicit EncodingCheck(FileReport& report) : report_(report) {}

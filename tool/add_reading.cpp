@@ -22,6 +22,10 @@ constexpr std::string_view kTerminator = "|\r\n";
 constexpr char kOtherEncoding[] =
     "AuthDB.dat は Shift_JIS（ANSI）ではない文字コードで保存されているので、行を足せません。"
     "メモ帳で開き、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存し直してから、もう一度押してください。";
+constexpr char kPartlyOtherEncoding[] =
+    "AuthDB.dat は少なくとも一部が UTF-8 で保存されていて、UTF-8 として読めない部分もある"
+    "（別の文字コードの行が混ざっているか、文字の途中で切れている）ので、行を足せません。"
+    "「データファイル」のタブで直し方を確かめて直してから、もう一度押してください。";
 constexpr char kZeroByte[] =
     "AuthDB.dat の途中に 0 のバイトがあり、その後ろに足した行は読まれないので、行を足せません。"
     "「データファイル」のタブでその行を確かめて直してください。";
@@ -162,7 +166,12 @@ ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::str
   }
   if (key_form.empty()) return Refused(kEmptyKeyForm);
   const std::string_view bytes = dictionary.value_or("");
-  if (check::EncodingOf(bytes).encoding != check::Encoding::kCodePage932) return Refused(kOtherEncoding);
+  const check::SavedEncoding saved = check::EncodingOf(bytes);
+  if (saved.encoding != check::Encoding::kCodePage932) {
+    // Saved again as ANSI, a file that is only in part UTF-8 would lose the
+    // characters of its other part: the check tells how to keep them.
+    return Refused(saved.stray_at == std::string_view::npos ? kOtherEncoding : kPartlyOtherEncoding);
+  }
   if (FindByte(bytes, '\0') != std::string_view::npos) return Refused(kZeroByte);
   // The lookup searches the lines as it joins them and stops at the first
   // place of the key: any place before the new line wins over it.
