@@ -62,8 +62,9 @@ std::string Joined(const std::array<std::string, Count>& headings) {
   return row;
 }
 
-// The words the file holds, in code page 932, converted once.
-struct AnsiLabels {
+// The words the file holds and the sentences told after a line's number,
+// in code page 932, converted once.
+struct AnsiTexts {
   std::string title;
   std::array<std::string, std::size(kHeaderRows)> header;
   std::array<std::string, kCodeCells> code_headings;
@@ -71,11 +72,14 @@ struct AnsiLabels {
   std::string code_heading_row;  // the headings as one line
   std::string name_heading_row;
   std::string book_word;
+  std::string unknown_row;
+  std::string short_row;
+  std::string cut_row;
 };
 
-const AnsiLabels& Labels() {
-  static const AnsiLabels labels = [] {
-    AnsiLabels made;
+const AnsiTexts& Texts() {
+  static const AnsiTexts texts = [] {
+    AnsiTexts made;
     made.title = Utf8ToAnsi(kTitleRow);
     for (std::size_t i = 0; i < made.header.size(); ++i) made.header[i] = Utf8ToAnsi(kHeaderRows[i].label);
     for (std::size_t i = 0; i < kCodeCells; ++i) made.code_headings[i] = Utf8ToAnsi(kCodeHeadings[i]);
@@ -83,9 +87,12 @@ const AnsiLabels& Labels() {
     made.code_heading_row = Joined(made.code_headings);
     made.name_heading_row = Joined(made.name_headings);
     made.book_word = OutcomeWord(Outcome::kBook);
+    made.unknown_row = Utf8ToAnsi(kUnknownRowAfter);
+    made.short_row = Utf8ToAnsi(kRowShortAfter);
+    made.cut_row = Utf8ToAnsi(kRowCutAfter);
     return made;
   }();
-  return labels;
+  return texts;
 }
 
 // The first cells of a line, at most Count of them.
@@ -124,7 +131,7 @@ bool StartsWithHeadings(const LineCells& line, const std::array<std::string, Cou
 bool EndsInHeading(std::string_view line, std::string_view text) {
   const auto begins = [&](const std::string& row) { return row.compare(0, line.size(), line) == 0; };
   return line.data() + line.size() == text.data() + text.size() &&
-         (begins(Labels().code_heading_row) || begins(Labels().name_heading_row));
+         (begins(Texts().code_heading_row) || begins(Texts().name_heading_row));
 }
 
 // Spaces and tabs only, half- or full-width: nothing a reader could lose.
@@ -149,20 +156,31 @@ std::string OtherFormatProblem(int format) {
                     kOtherFormatAfter);
 }
 
-// UTF-8 in code page 932, a piece at a time; a piece ends before a byte that
-// starts a character. No character takes more bytes in code page 932 than in
-// UTF-8, so the result fits in the room of the input.
+// UTF-8 in code page 932, a piece of whole characters at a time. A byte
+// that starts no well-formed character becomes '?' by itself, so that it
+// never takes a tab or a line end after it along. No character takes more
+// bytes in code page 932 than in UTF-8: the result fits in the input's room.
 std::string AnsiOfUtf8(std::string_view utf8) {
-  const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   std::string ansi;
   ansi.reserve(utf8.size());
-  while (!utf8.empty()) {
-    std::size_t end = std::min(kUtf8Piece, utf8.size());
-    // Back over the rest of a character: three bytes at most.
-    for (int back = 0; back < 3 && end < utf8.size() && continues(utf8[end]); ++back) --end;
-    ansi += Utf8ToAnsi(utf8.substr(0, end));
-    utf8.remove_prefix(end);
+  std::size_t piece = 0;  // where the characters not yet converted start
+  const auto convert_piece = [&](std::size_t end) {
+    if (end > piece) ansi += Utf8ToAnsi(utf8.substr(piece, end - piece));
+    piece = end;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t character = 0;
+    const std::size_t length = DecodeUtf8(utf8.substr(i), character);
+    if (length == 0) {
+      convert_piece(i);
+      ansi += '?';
+      piece = ++i;
+    } else {
+      i += length;
+      if (i - piece >= kUtf8Piece) convert_piece(i);
+    }
   }
+  convert_piece(utf8.size());
   return ansi;
 }
 
@@ -177,9 +195,9 @@ void KeepWithinPlaces(std::string& text) {
 // counted, so that a file of junk lines makes a short list.
 class LineProblems {
  public:
-  void Add(std::size_t line, const char* after) {
+  void Add(std::size_t line, const std::string& after) {
     if (listed_.size() < kMostListedLineProblems) {
-      listed_.push_back(Utf8ToAnsi(std::to_string(line) + after));
+      listed_.push_back(std::to_string(line) + after);
     } else {
       ++unlisted_;
     }
@@ -200,21 +218,21 @@ class LineProblems {
 enum class Section { kHeader, kCodes, kNames };
 
 void ReadHeaderRow(const LineCells& line, std::size_t number, LogReading& reading, LineProblems& problems) {
-  const AnsiLabels& labels = Labels();
-  for (std::size_t i = 0; i < labels.header.size(); ++i) {
-    if (line.cells[0] == labels.header[i]) {
+  const AnsiTexts& texts = Texts();
+  for (std::size_t i = 0; i < texts.header.size(); ++i) {
+    if (line.cells[0] == texts.header[i]) {
       reading.*kHeaderRows[i].value = std::string(line.count > 1 ? line.cells[1] : std::string_view());
       return;
     }
   }
-  problems.Add(number, kUnknownRowAfter);
+  problems.Add(number, texts.unknown_row);
 }
 
 // The lines after the title row. Sections start at their heading rows,
 // wherever those stand; blank lines are passed over. A row short of cells
 // is told as cut short only when it is the last: the file ended in it.
 void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) {
-  const AnsiLabels& labels = Labels();
+  const AnsiTexts& texts = Texts();
   std::deque<std::uint32_t> code_starts, name_starts;
   LineProblems problems;
   Section section = Section::kHeader;
@@ -224,13 +242,13 @@ void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) 
   lines.Next();
   for (std::size_t number = 2; const std::optional<std::string_view> line = lines.Next(); ++number) {
     if (IsBlank(*line)) continue;
-    if (short_row > 0) problems.Add(short_row, kRowShortAfter);
+    if (short_row > 0) problems.Add(short_row, texts.short_row);
     short_row = 0;
     const LineCells cells = FirstCells<kCodeCells>(*line);
-    if (StartsWithHeadings(cells, labels.code_headings)) {
+    if (StartsWithHeadings(cells, texts.code_headings)) {
       section = Section::kCodes;
       codes_seen = true;
-    } else if (StartsWithHeadings(cells, labels.name_headings)) {
+    } else if (StartsWithHeadings(cells, texts.name_headings)) {
       section = Section::kNames;
       names_seen = true;
     } else if (EndsInHeading(*line, *text)) {
@@ -243,7 +261,7 @@ void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) 
       if (cells.count < (codes ? kCodeCells : kNameCells)) short_row = number;
     }
   }
-  if (short_row > 0) problems.Add(short_row, kRowCutAfter);
+  if (short_row > 0) problems.Add(short_row, texts.cut_row);
   problems.MoveTo(reading.problems);
   if (!codes_seen) reading.problems.push_back(Utf8ToAnsi(names_seen ? kCodeHeadingsMissing : kCodesMissing));
   if (codes_seen && !names_seen) reading.problems.push_back(Utf8ToAnsi(kNamesMissing));
@@ -256,7 +274,7 @@ void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) 
 template <>
 LoggedCode LoggedRows<LoggedCode>::operator[](std::size_t i) const {
   const auto c = FirstCells<kCodeCells>(std::string_view(*text_).substr(starts_[i])).cells;
-  return {c[0], c[1], c[2], c[3], c[4], c[5], c[3] == Labels().book_word};
+  return {c[0], c[1], c[2], c[3], c[4], c[5], c[3] == Texts().book_word};
 }
 
 template <>
@@ -274,7 +292,7 @@ LogReading ReadRunLogText(std::string text) {
   const std::string_view unmarked = std::string_view(text).substr(marked ? kUtf8Mark.size() : 0);
   const Cells<2> title = FirstCells<2>(unmarked);
   const bool utf8 = marked || title.cells[0] == kTitleRow;
-  if (title.cells[0] != (utf8 ? std::string_view(kTitleRow) : std::string_view(Labels().title))) {
+  if (title.cells[0] != (utf8 ? std::string_view(kTitleRow) : std::string_view(Texts().title))) {
     reading.problems.push_back(Utf8ToAnsi(kNotALog));
     return reading;
   }

@@ -173,6 +173,8 @@ TEST(RunLogReader, KeepsEveryRowOfAHandEditedLog) {
       {"saved as UTF-8 with a byte-order mark", "Notepad's UTF-8 is read as the text it holds",
        kUtf8Mark + Utf8(log), 9, 9, 2, 0, "", ""},
       {"saved as UTF-8 without a mark", "the title row in UTF-8 tells the encoding", Utf8(log), 9, 9, 2, 0, "", ""},
+      {"a broken character in UTF-8", "a byte that starts no character takes no tab along",
+       kUtf8Mark + Replaced(Utf8(log), "\r\n9\t", "\r\n9\xE3\t"), 9, 8, 2, 0, "", ""},
       {"a row that lost its last tab", "a short row followed by more rows is no cut, its missing cells are empty",
        Replaced(log, Sjis("空の行です。\t"), Sjis("空の行です。")), 9, 9, 2, 1,
        "12行目は列が足りません。足りない列は空として読みました。", ""},
