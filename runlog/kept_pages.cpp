@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -44,11 +45,12 @@ bool IsKeptPageName(std::string_view file_name) {
   return file_name.substr(stem) == kPageExtension && IsIsbnShaped(file_name.substr(0, stem));
 }
 
-std::vector<std::string> KeptPagesListed(std::string_view log_text) {
+std::vector<std::string> KeptPagesListed(std::string log_text) {
   const std::string prefix = std::string(kKeptPagesFolder) + platform::kPathSeparator;
   std::vector<std::string> paths;
-  for (const LoggedCode& code : ReadRunLogText(log_text).codes) {
-    const std::string_view path = code.kept_page;
+  const LogReading log = ReadRunLogText(std::move(log_text));
+  for (std::size_t i = 0; i < log.codes.size(); ++i) {
+    const std::string_view path = log.codes[i].kept_page;
     if (path.substr(0, prefix.size()) == prefix && IsKeptPageName(path.substr(prefix.size()))) {
       paths.emplace_back(path);
     }
@@ -65,7 +67,7 @@ void RemoveKeptPages(std::string_view work_dir) {
   } catch (const platform::FileError&) {
     return;  // a log that cannot be read lists nothing to remove
   }
-  for (const std::string& path : KeptPagesListed(log_text)) platform::DeleteFileIfPresent(std::string(work_dir) + path);
+  for (const std::string& path : KeptPagesListed(std::move(log_text))) platform::DeleteFileIfPresent(std::string(work_dir) + path);
   platform::RemoveFolderIfEmpty(FolderIn(work_dir));
 }
 

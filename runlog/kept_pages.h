@@ -43,7 +43,7 @@ struct KeptPage {
 // The kept pages that a log lists (its column of kept pages, each a path
 // relative to the working folder), that is the paths of the folder's
 // files of KeptPageName's names: a log edited by hand names nothing else.
-std::vector<std::string> KeptPagesListed(std::string_view log_text);
+std::vector<std::string> KeptPagesListed(std::string log_text);
 
 // Removes the pages that the last lookup's log in work_dir (which ends with a
 // separator) lists as kept, then the folder when nothing else is left in it.

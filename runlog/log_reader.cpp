@@ -1,11 +1,17 @@
 #include "runlog/log_reader.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <optional>
 
 #include "runlog/log_labels.h"
 #include "runlog/log_text.h"
 #include "runlog/notes.h"
 #include "runlog/run_log.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 
 namespace bk {
@@ -20,108 +26,281 @@ constexpr char kOtherFormatAfter[] =
     " で、このプログラムが読める形式 1 と違います。読めたところだけを表示します。新しい版のプログラムを使ってください。";
 constexpr char kRowCutAfter[] =
     "行目は列が足りません（行が途中で切れています）。読めたところだけを表示します。";
+constexpr char kRowShortAfter[] = "行目は列が足りません。足りない列は空として読みました。";
 constexpr char kUnknownRowAfter[] = "行目は読めない行なので、飛ばしました。";
+constexpr char kMoreProblemsBefore[] = "このほかにも、読めない行か列の足りない行が ";
+constexpr char kMoreProblemsAfter[] = " 行あります。";
 constexpr char kCodesMissing[] =
     "ログが途中で終わっていて、コードの一覧がありません。検索の途中でファイルの書き込みが止まったと考えられます。もう一度検索してください。";
+constexpr char kCodeHeadingsMissing[] =
+    "コードの一覧の見出しの行（「番号」で始まる行）がないので、コードの一覧を読めません。ログを書き直したときに消えたと考えられます。もう一度検索してください。";
 constexpr char kNamesMissing[] =
     "ログが途中で終わっていて、読みのない名前の一覧がありません。検索の途中でファイルの書き込みが止まったと考えられます。";
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
+constexpr std::size_t kCodeCells = std::size(kCodeHeadings);
+constexpr std::size_t kNameCells = std::size(kNameHeadings);
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kFullWidthSpace = "\x81\x40";
+// A log saved as UTF-8 is converted this many bytes at a time, so that the
+// conversion holds the wide form of one piece only.
+constexpr std::size_t kUtf8Piece = 1 << 16;
+
+struct HeaderRow {
+  const char* label;
+  std::string LogReading::*value;
+};
+constexpr HeaderRow kHeaderRows[] = {
+    {kVersion, &LogReading::version},        {kDate, &LogReading::date},
+    {kInputLines, &LogReading::input_lines}, {kResultLines, &LogReading::result_lines},
+    {kResultFile, &LogReading::result_path}, {kEnding, &LogReading::ending}};
+
+template <std::size_t Count>
+std::string Joined(const std::array<std::string, Count>& headings) {
+  std::string row = headings[0];
+  for (std::size_t i = 1; i < Count; ++i) row += "\t" + headings[i];
+  return row;
 }
 
-std::vector<std::string> Cells(std::string_view line) {
-  std::vector<std::string> cells;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    cells.emplace_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return cells;
-    line.remove_prefix(tab + 1);
-  }
+// The words the file holds and the sentences told after a line's number,
+// in code page 932, converted once.
+struct AnsiTexts {
+  std::string title;
+  std::array<std::string, std::size(kHeaderRows)> header;
+  std::array<std::string, kCodeCells> code_headings;
+  std::array<std::string, kNameCells> name_headings;
+  std::string code_heading_row;  // the headings as one line
+  std::string name_heading_row;
+  std::string book_word;
+  std::string unknown_row;
+  std::string short_row;
+  std::string cut_row;
+};
+
+const AnsiTexts& Texts() {
+  static const AnsiTexts texts = [] {
+    AnsiTexts made;
+    made.title = Utf8ToAnsi(kTitleRow);
+    for (std::size_t i = 0; i < made.header.size(); ++i) made.header[i] = Utf8ToAnsi(kHeaderRows[i].label);
+    for (std::size_t i = 0; i < kCodeCells; ++i) made.code_headings[i] = Utf8ToAnsi(kCodeHeadings[i]);
+    for (std::size_t i = 0; i < kNameCells; ++i) made.name_headings[i] = Utf8ToAnsi(kNameHeadings[i]);
+    made.code_heading_row = Joined(made.code_headings);
+    made.name_heading_row = Joined(made.name_headings);
+    made.book_word = OutcomeWord(Outcome::kBook);
+    made.unknown_row = Utf8ToAnsi(kUnknownRowAfter);
+    made.short_row = Utf8ToAnsi(kRowShortAfter);
+    made.cut_row = Utf8ToAnsi(kRowCutAfter);
+    return made;
+  }();
+  return texts;
 }
 
-// The row's cells, exactly count of them; a short row is noted.
-std::vector<std::string> RowOf(std::string_view line, std::size_t count, std::size_t number,
-                               std::vector<std::string>& problems) {
-  std::vector<std::string> cells = Cells(line);
-  if (cells.size() < count) {
-    problems.push_back(Utf8ToAnsi(std::to_string(number) + kRowCutAfter));
-  }
-  cells.resize(count);
-  return cells;
-}
+// The first cells of a line, at most Count of them.
+template <std::size_t Count>
+struct Cells {
+  std::array<std::string_view, Count> cells{};
+  std::size_t count = 0;  // the line's cells, up to Count
+};
 
-bool IsHeadingRow(std::string_view line, std::string_view first_heading) {
-  return Cells(line).front() == Utf8ToAnsi(first_heading);
-}
-
-// The header's rows, from the second line to the first empty one.
-void ReadHeader(const std::vector<std::string_view>& lines, std::size_t& i, LogReading& reading) {
-  const std::pair<const char*, std::string*> rows[] = {
-      {kVersion, &reading.version},         {kDate, &reading.date},
-      {kInputLines, &reading.input_lines},  {kResultLines, &reading.result_lines},
-      {kResultFile, &reading.result_path},  {kEnding, &reading.ending}};
-  for (; i < lines.size() && !lines[i].empty(); ++i) {
-    const std::vector<std::string> cells = Cells(lines[i]);
-    bool known = false;
-    for (const auto& [label, value] : rows) {
-      if (cells[0] == Utf8ToAnsi(label)) {
-        *value = cells.size() > 1 ? cells[1] : std::string();
-        known = true;
-      }
+// The cells of the line that text starts with (up to its first CR, LF or
+// its end). The reader looks no further than the last cell it needs,
+// however many tabs follow.
+template <std::size_t Count>
+Cells<Count> FirstCells(std::string_view text) {
+  Cells<Count> found;
+  std::size_t start = 0;
+  for (std::size_t i = 0;; ++i) {
+    const bool line_end = i == text.size() || text[i] == '\r' || text[i] == '\n';
+    if (line_end || text[i] == '\t') {
+      found.cells[found.count++] = text.substr(start, i - start);
+      if (line_end || found.count == Count) return found;
+      start = i + 1;
     }
-    if (!known) reading.problems.push_back(Utf8ToAnsi(std::to_string(i + 1) + kUnknownRowAfter));
   }
+}
+
+using LineCells = Cells<kCodeCells>;  // as many as the widest row has
+
+template <std::size_t Count>
+bool StartsWithHeadings(const LineCells& line, const std::array<std::string, Count>& headings) {
+  return line.count >= Count && std::equal(headings.begin(), headings.end(), line.cells.begin());
+}
+
+// The file ends in the line, and the line is the start of a heading row:
+// the log was cut in that row, and the missing section says so.
+bool EndsInHeading(std::string_view line, std::string_view text) {
+  const auto begins = [&](const std::string& row) { return row.compare(0, line.size(), line) == 0; };
+  return line.data() + line.size() == text.data() + text.size() &&
+         (begins(Texts().code_heading_row) || begins(Texts().name_heading_row));
+}
+
+// Spaces and tabs only, half- or full-width: nothing a reader could lose.
+bool IsBlank(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == ' ' || line[i] == '\t') continue;
+    if (line.compare(i, kFullWidthSpace.size(), kFullWidthSpace) != 0) return false;
+    ++i;
+  }
+  return true;
+}
+
+// The layout number at the start of the title row's second cell; 0 when
+// there is none.
+int FormatOf(std::string_view cell) {
+  int format = 0;
+  return std::from_chars(cell.data(), cell.data() + cell.size(), format).ec == std::errc() ? format : 0;
+}
+
+std::string OtherFormatProblem(int format) {
+  return Utf8ToAnsi(kOtherFormatBefore + (format == 0 ? std::string("?") : std::to_string(format)) +
+                    kOtherFormatAfter);
+}
+
+// UTF-8 in code page 932, a piece of whole characters at a time. A byte
+// that starts no well-formed character becomes '?' by itself, so that it
+// never takes a tab or a line end after it along. No character takes more
+// bytes in code page 932 than in UTF-8: the result fits in the input's room.
+std::string AnsiOfUtf8(std::string_view utf8) {
+  std::string ansi;
+  ansi.reserve(utf8.size());
+  std::size_t piece = 0;  // where the characters not yet converted start
+  const auto convert_piece = [&](std::size_t end) {
+    if (end > piece) ansi += Utf8ToAnsi(utf8.substr(piece, end - piece));
+    piece = end;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t character = 0;
+    const std::size_t length = DecodeUtf8(utf8.substr(i), character);
+    if (length == 0) {
+      convert_piece(i);
+      ansi += '?';
+      piece = ++i;
+    } else {
+      i += length;
+      if (i - piece >= kUtf8Piece) convert_piece(i);
+    }
+  }
+  convert_piece(utf8.size());
+  return ansi;
+}
+
+// Rows are kept as 32-bit places in the text: a log of 4 GiB or more, which
+// the 32-bit window could never have held, is read up to there.
+void KeepWithinPlaces(std::string& text) {
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint32_t>::max();
+  if (static_cast<std::uint64_t>(text.size()) > kMost) text.resize(static_cast<std::size_t>(kMost));
+}
+
+// The problems of single lines: the first ones as sentences, the rest only
+// counted, so that a file of junk lines makes a short list.
+class LineProblems {
+ public:
+  void Add(std::size_t line, const std::string& after) {
+    if (listed_.size() < kMostListedLineProblems) {
+      listed_.push_back(std::to_string(line) + after);
+    } else {
+      ++unlisted_;
+    }
+  }
+
+  void MoveTo(std::vector<std::string>& problems) {
+    std::move(listed_.begin(), listed_.end(), std::back_inserter(problems));
+    if (unlisted_ > 0) {
+      problems.push_back(Utf8ToAnsi(kMoreProblemsBefore + std::to_string(unlisted_) + kMoreProblemsAfter));
+    }
+  }
+
+ private:
+  std::vector<std::string> listed_;
+  std::size_t unlisted_ = 0;
+};
+
+enum class Section { kHeader, kCodes, kNames };
+
+void ReadHeaderRow(const LineCells& line, std::size_t number, LogReading& reading, LineProblems& problems) {
+  const AnsiTexts& texts = Texts();
+  for (std::size_t i = 0; i < texts.header.size(); ++i) {
+    if (line.cells[0] == texts.header[i]) {
+      reading.*kHeaderRows[i].value = std::string(line.count > 1 ? line.cells[1] : std::string_view());
+      return;
+    }
+  }
+  problems.Add(number, texts.unknown_row);
+}
+
+// The lines after the title row. Sections start at their heading rows,
+// wherever those stand; blank lines are passed over. A row short of cells
+// is told as cut short only when it is the last: the file ended in it.
+void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) {
+  const AnsiTexts& texts = Texts();
+  std::deque<std::uint32_t> code_starts, name_starts;
+  LineProblems problems;
+  Section section = Section::kHeader;
+  bool codes_seen = false, names_seen = false;
+  std::size_t short_row = 0;  // the last row's line number when it was short of cells
+  LineReader lines(*text);
+  lines.Next();
+  for (std::size_t number = 2; const std::optional<std::string_view> line = lines.Next(); ++number) {
+    if (IsBlank(*line)) continue;
+    if (short_row > 0) problems.Add(short_row, texts.short_row);
+    short_row = 0;
+    const LineCells cells = FirstCells<kCodeCells>(*line);
+    if (StartsWithHeadings(cells, texts.code_headings)) {
+      section = Section::kCodes;
+      codes_seen = true;
+    } else if (StartsWithHeadings(cells, texts.name_headings)) {
+      section = Section::kNames;
+      names_seen = true;
+    } else if (EndsInHeading(*line, *text)) {
+      continue;  // the section it begins is missing, which tells the cut
+    } else if (section == Section::kHeader) {
+      ReadHeaderRow(cells, number, reading, problems);
+    } else {
+      const bool codes = section == Section::kCodes;
+      (codes ? code_starts : name_starts).push_back(static_cast<std::uint32_t>(line->data() - text->data()));
+      if (cells.count < (codes ? kCodeCells : kNameCells)) short_row = number;
+    }
+  }
+  if (short_row > 0) problems.Add(short_row, texts.cut_row);
+  problems.MoveTo(reading.problems);
+  if (!codes_seen) reading.problems.push_back(Utf8ToAnsi(names_seen ? kCodeHeadingsMissing : kCodesMissing));
+  if (codes_seen && !names_seen) reading.problems.push_back(Utf8ToAnsi(kNamesMissing));
+  reading.codes = LoggedRows<LoggedCode>(text, std::move(code_starts));
+  reading.names = LoggedRows<LoggedName>(std::move(text), std::move(name_starts));
 }
 
 }  // namespace
 
-LogReading ReadRunLogText(std::string_view text) {
+template <>
+LoggedCode LoggedRows<LoggedCode>::operator[](std::size_t i) const {
+  const auto c = FirstCells<kCodeCells>(std::string_view(*text_).substr(starts_[i])).cells;
+  return {c[0], c[1], c[2], c[3], c[4], c[5], c[3] == Texts().book_word};
+}
+
+template <>
+LoggedName LoggedRows<LoggedName>::operator[](std::size_t i) const {
+  const auto c = FirstCells<kNameCells>(std::string_view(*text_).substr(starts_[i])).cells;
+  return {c[0], c[1], c[2]};
+}
+
+// The first line is looked at before anything else is done: a file that is
+// no log costs nothing more. UTF-8 is told by its byte-order mark or by the
+// title row in UTF-8.
+LogReading ReadRunLogText(std::string text) {
   LogReading reading;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  const std::vector<std::string> first = lines.empty() ? std::vector<std::string>{""} : Cells(lines[0]);
-  if (first[0] != Utf8ToAnsi(kTitleRow)) {
+  const bool marked = std::string_view(text).substr(0, kUtf8Mark.size()) == kUtf8Mark;
+  const std::string_view unmarked = std::string_view(text).substr(marked ? kUtf8Mark.size() : 0);
+  const Cells<2> title = FirstCells<2>(unmarked);
+  const bool utf8 = marked || title.cells[0] == kTitleRow;
+  if (title.cells[0] != (utf8 ? std::string_view(kTitleRow) : std::string_view(Texts().title))) {
     reading.problems.push_back(Utf8ToAnsi(kNotALog));
     return reading;
   }
-  reading.format = first.size() > 1 ? std::atoi(first[1].c_str()) : 0;
-  if (reading.format != kRunLogFormat) {
-    reading.problems.push_back(
-        Utf8ToAnsi(kOtherFormatBefore + (first.size() > 1 ? AnsiToUtf8(first[1]) : "?") + kOtherFormatAfter));
-  }
-  std::size_t i = 1;
-  ReadHeader(lines, i, reading);
-  ++i;  // the empty line
-  if (i >= lines.size() || !IsHeadingRow(lines[i], kCodeHeadings[0])) {
-    reading.problems.push_back(Utf8ToAnsi(kCodesMissing));
-    return reading;
-  }
-  const std::string book_word = OutcomeWord(Outcome::kBook);
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) {
-    std::vector<std::string> cells = RowOf(lines[i], std::size(kCodeHeadings), i + 1, reading.problems);
-    LoggedCode code{std::move(cells[0]), std::move(cells[1]), std::move(cells[2]), std::move(cells[3]),
-                    std::move(cells[4]),  std::move(cells[5]), false};
-    code.is_book = code.outcome == book_word;
-    reading.codes.push_back(std::move(code));
-  }
-  ++i;  // the empty line
-  if (i >= lines.size() || !IsHeadingRow(lines[i], kNameHeadings[0])) {
-    reading.problems.push_back(Utf8ToAnsi(kNamesMissing));
-    return reading;
-  }
-  for (++i; i < lines.size() && !lines[i].empty(); ++i) {
-    std::vector<std::string> cells = RowOf(lines[i], std::size(kNameHeadings), i + 1, reading.problems);
-    reading.names.push_back({std::move(cells[0]), std::move(cells[1]), std::move(cells[2])});
-  }
+  reading.format = FormatOf(title.cells[1]);
+  if (reading.format != kRunLogFormat) reading.problems.push_back(OtherFormatProblem(reading.format));
+  if (utf8) text = AnsiOfUtf8(unmarked);
+  KeepWithinPlaces(text);
+  ReadSections(std::make_shared<const std::string>(std::move(text)), reading);
   return reading;
 }
 

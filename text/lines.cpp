@@ -41,24 +41,26 @@ std::size_t BreakBefore(std::string_view text, std::size_t start, std::size_t li
 // Beyond a short line, the next CR and the next LF are each searched for with
 // FindByte, and only again once the split has passed them, so the text is read
 // once per break character.
+std::optional<std::string_view> LineReader::Next() {
+  if (start_ >= text_.size()) return std::nullopt;
+  const std::size_t short_end = std::min(text_.size(), start_ + kShortLine);
+  std::size_t end = BreakBefore(text_, start_, short_end);
+  if (end == short_end && end < text_.size()) {
+    if (!searched_ || cr_ < start_) cr_ = NextOf(text_, '\r', end);
+    if (!searched_ || lf_ < start_) lf_ = NextOf(text_, '\n', end);
+    searched_ = true;
+    end = std::min(cr_, lf_);
+  }
+  const std::string_view line = text_.substr(start_, end - start_);
+  start_ = end == text_.size() ? end
+                               : end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
+  return line;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t cr = 0;
-  std::size_t lf = 0;
-  bool searched = false;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t short_end = std::min(text.size(), start + kShortLine);
-    std::size_t end = BreakBefore(text, start, short_end);
-    if (end == short_end && end < text.size()) {
-      if (!searched || cr < start) cr = NextOf(text, '\r', end);
-      if (!searched || lf < start) lf = NextOf(text, '\n', end);
-      searched = true;
-      end = std::min(cr, lf);
-    }
-    lines.push_back(text.substr(start, end - start));
-    if (end == text.size()) break;
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
+  LineReader reader(text);
+  while (const std::optional<std::string_view> line = reader.Next()) lines.push_back(*line);
   return lines;
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ constexpr wchar_t kTabNames[][16] = {L"前回の検索", L"データファイル
 constexpr wchar_t kNoLog[] =
     L"この作業フォルダーでは、まだ検索していません（booklookup-log.txt がありません）。"
     L"kuraloq でこのプラグインを使って検索すると、ここに結果が出ます。";
+constexpr wchar_t kLogTooLarge[] =
+    L"booklookup-log.txt が大きすぎて、メモリが足りず表示できません。"
+    L"メモ帳で開いて読むか、もう一度検索してログを作り直してください。";
 constexpr wchar_t kNoFolderYet[] = L"作業フォルダーを選んでください（「参照」を押すか、フォルダーをこの窓に落とします）。";
 constexpr wchar_t kPickName[] = L"読みのない名前を選ぶと、ここにキーの形が出ます。";
 constexpr wchar_t kPickFinding[] = L"一覧の行を選ぶと、ファイルのその行と前後の行がここに出ます。";
@@ -247,14 +252,40 @@ std::wstring LogHeader(const LogReading& log) {
   return text;
 }
 
-void FillLog(HWND window) {
-  State& state = StateOf(window);
+// The log's rows in the two lists.
+void ListLog(HWND window) {
+  const State& state = StateOf(window);
   HWND codes = Item(window, control::kLogList);
   HWND names = Item(window, control::kNamesList);
-  SendMessageW(codes, LVM_DELETEALLITEMS, 0, 0);
-  SendMessageW(names, LVM_DELETEALLITEMS, 0, 0);
+  for (std::size_t i = 0; i < state.log.codes.size(); ++i) {
+    const LoggedCode code = state.log.codes[i];
+    AddListRow(codes, {FromAnsi(code.position), FromAnsi(code.code), FromAnsi(code.outcome), FromAnsi(code.detail)},
+               static_cast<LPARAM>(i), code.is_book ? 0 : 1);
+  }
+  for (std::size_t i = 0; i < state.log.names.size(); ++i) {
+    const LoggedName name = state.log.names[i];
+    AddListRow(names, {FromAnsi(name.name), FromAnsi(name.key_form)}, static_cast<LPARAM>(i));
+  }
+}
+
+void ClearLog(HWND window) {
+  SendMessageW(Item(window, control::kLogList), LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(Item(window, control::kNamesList), LVM_DELETEALLITEMS, 0, 0);
+  StateOf(window).log = {};
+}
+
+void TellLogTooLarge(HWND window) {
+  ClearLog(window);
+  SetText(window, control::kLogHeader, kLogTooLarge);
+}
+
+// A log too large for the window's memory (or for one string of the 32-bit
+// window) is told, and the window goes on: no exception may leave the window
+// procedure.
+void FillLog(HWND window) {
+  State& state = StateOf(window);
+  ClearLog(window);
   SetText(window, control::kKeyForm, kPickName);
-  state.log = {};
   const std::string path = state.work_dir_ansi + std::string(kRunLogFile);
   if (!platform::FileExists(path)) {
     SetText(window, control::kLogHeader, kNoLog);
@@ -262,19 +293,14 @@ void FillLog(HWND window) {
   }
   try {
     state.log = ReadRunLogText(platform::ReadWholeFile(path));
+    SetText(window, control::kLogHeader, LogHeader(state.log));
+    ListLog(window);
   } catch (const platform::FileError& e) {
     SetText(window, control::kLogHeader, L"booklookup-log.txt を読めません。" + FromUtf8(JapaneseReasonOf(e.reason())));
-    return;
-  }
-  SetText(window, control::kLogHeader, LogHeader(state.log));
-  for (std::size_t i = 0; i < state.log.codes.size(); ++i) {
-    const LoggedCode& code = state.log.codes[i];
-    AddListRow(codes, {FromAnsi(code.position), FromAnsi(code.code), FromAnsi(code.outcome), FromAnsi(code.detail)},
-               static_cast<LPARAM>(i), code.is_book ? 0 : 1);
-  }
-  for (std::size_t i = 0; i < state.log.names.size(); ++i) {
-    const LoggedName& name = state.log.names[i];
-    AddListRow(names, {FromAnsi(name.name), FromAnsi(name.key_form)}, static_cast<LPARAM>(i));
+  } catch (const std::bad_alloc&) {
+    TellLogTooLarge(window);
+  } catch (const std::length_error&) {
+    TellLogTooLarge(window);
   }
 }
 
@@ -286,7 +312,7 @@ void ShowNameKey(HWND window) {
   const State& state = StateOf(window);
   const int row = SelectedRow(Item(window, control::kNamesList));
   if (row < 0 || static_cast<std::size_t>(row) >= state.log.names.size()) return;
-  const LoggedName& name = state.log.names[static_cast<std::size_t>(row)];
+  const LoggedName name = state.log.names[static_cast<std::size_t>(row)];
   SetText(window, control::kKeyForm,
           L"名前: " + FromAnsi(name.name) + L"\nキーの形: " + FromAnsi(name.key_form) +
               L"\nAuthDB.dat に足す行: " + FromAnsi(name.line_start) + L"（読み）||");
@@ -534,7 +560,7 @@ void OpenKeptPage(HWND window) {
   const State& state = StateOf(window);
   const int row = SelectedRow(Item(window, control::kLogList));
   if (row < 0 || static_cast<std::size_t>(row) >= state.log.codes.size()) return;
-  const LoggedCode& code = state.log.codes[static_cast<std::size_t>(row)];
+  const LoggedCode code = state.log.codes[static_cast<std::size_t>(row)];
   if (code.kept_page.empty()) {
     Tell(window, L"この行のページは保存されていません。");
     return;

@@ -7,7 +7,9 @@
 # the contributor placement's time per credit at 40,000 against 1,000
 # credits (below 2), check-data's figures, and the hostile pages and data
 # files of bench_hostile at two sizes a factor of 4 apart (below 1.5), the
-# run log's share of a 1,000-code lookup (below 5 %); and, where Wine runs,
+# run log's share of a 1,000-code lookup (below 5 %), the memory of reading
+# the run log back, of logs and of hostile files of 25 MB (below 4 times the
+# file plus 1 MB); and, where Wine runs,
 # the 32-bit build's times against the native ones (tools/bench-wine.sh, no
 # limit). Each program tells by its exit status whether it kept its limits
 # and marks a figure that broke one "TOO HIGH"; figures printed as aims fail
@@ -18,7 +20,8 @@
 # figures of the dictionaries, the page parse, the placement, check-data and
 # the hostile shapes, from smaller inputs and fewer rounds, each held to
 # twice its limit, so that the noise of a shared machine passes and a
-# regression of several times fails.
+# regression of several times fails; and the run log reader's memory at
+# 4 MB, held to its own limit (memory does not vary with the machine's load).
 # --build-only (after --quick or alone): builds what that run would run, and
 # runs nothing, so that a failed build is told apart from a broken limit.
 set -euo pipefail
@@ -29,7 +32,7 @@ quick= build_only=
 # The test command has installed everything before its short check.
 [ -n "$quick" ] || tools/install-deps.sh
 tools/configure.sh build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_run_log)
+figures=(bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_run_log bench_log_reader)
 per_byte=(bench_text bench_platform bench_title_credits)
 [ -n "$quick" ] && per_byte=()
 cmake --build build/bench -j"$(nproc)" --target "${per_byte[@]}" "${figures[@]}" >/dev/null
@@ -53,7 +56,7 @@ for b in "${per_byte[@]}"; do
   run "$b" ratios "$b"
 done
 if [ -n "$quick" ]; then
-  for b in bench_dictionaries bench_page bench_placement bench_check_data bench_hostile; do
+  for b in bench_dictionaries bench_page bench_placement bench_check_data bench_hostile bench_log_reader; do
     run "$b" build/bench/bench/"$b" --quick
   done
 else
@@ -62,6 +65,7 @@ else
   done
   run bench_hostile build/bench/bench/bench_hostile --benchmark_filter='^$'
   run bench_run_log build/bench/bench/bench_run_log
+  run bench_log_reader build/bench/bench/bench_log_reader
   # The shipped 32-bit build against the native one, where Wine runs (77:
   # it cannot here, and says so).
   echo "== shipped-cost (32-bit under Wine against native)"

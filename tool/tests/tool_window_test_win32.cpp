@@ -200,7 +200,7 @@ TEST_F(ToolWindow, LastLookupListsTheLogAndOpensAKeptPage) {
   const LogReading reading = ReadRunLogText(log);
   ASSERT_EQ(Rows(control::kLogList), 9);
   for (int row = 0; row < 9; ++row) {
-    const LoggedCode& code = reading.codes[static_cast<std::size_t>(row)];
+    const LoggedCode code = reading.codes[static_cast<std::size_t>(row)];
     EXPECT_EQ(Cell(control::kLogList, row, 0), FromAnsi(code.position));
     EXPECT_EQ(Cell(control::kLogList, row, 1), FromAnsi(code.code));
     EXPECT_EQ(Cell(control::kLogList, row, 2), FromAnsi(code.outcome));
@@ -248,6 +248,32 @@ TEST_F(ToolWindow, TellsWhatItCannotRead) {
   EXPECT_EQ(Rows(control::kFieldsList), 0);
   EXPECT_NE(Text(control::kPageWarnings).find(L"を開けません。ファイルが見つかりません。"), std::wstring::npos)
       << ToUtf8(Text(control::kPageWarnings));
+}
+
+// A log too large for the window's memory is told in the log tab instead of
+// ending the window, which then goes on. The file is just under 2 GB and
+// sparse (nothing is written): the 32-bit window, 2 GB of address space in
+// all, can never hold it.
+TEST_F(ToolWindow, TellsALogTooLargeToShow) {
+  const std::string path = dir_.PathOf("booklookup-log.txt");
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+  LARGE_INTEGER size = {};
+  size.QuadPart = 0x7F000000;
+  const bool sized = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  ASSERT_TRUE(sized) << error;
+  SetFolder(dir_.dir());
+  EXPECT_EQ(Rows(control::kLogList), 0);
+  EXPECT_EQ(Rows(control::kNamesList), 0);
+  EXPECT_EQ(Text(control::kLogHeader).rfind(L"booklookup-log.txt が大きすぎて、メモリが足りず表示できません。", 0), 0u)
+      << ToUtf8(Text(control::kLogHeader));
+
+  dir_.Write("booklookup-log.txt", Sjis(ReadSource("runlog/tests/fixtures/every-outcome.txt")));
+  SetFolder(dir_.dir());
+  EXPECT_EQ(Rows(control::kLogList), 9);
+  EXPECT_EQ(Rows(control::kNamesList), 2);
 }
 
 // The page tab: every filled field, the result line, and the warning about a
