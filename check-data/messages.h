@@ -41,7 +41,7 @@ inline const std::string kZeroByte = Utf8ToAnsi("%1バイト目に 0 のバイ�
 
 // A file saved in another encoding
 inline const std::string kForeignEncoding = Utf8ToAnsi("このファイルは %1 で保存されています。プラグインは Shift_JIS（コードページ 932）として読むので、%2。メモ帳でこのファイルを開き、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存し直してください（日本語の Windows では ANSI が Shift_JIS です）。このファイルの初めの行:");
-inline const std::string kForeignEncodingInPart = Utf8ToAnsi("このファイルは、少なくとも一部が %1 で保存されています（%3行目から、%1 としては読めないバイトがあります。別の文字コードで書いた行が混ざっているか、ファイルが文字の途中で切れています）。プラグインは Shift_JIS（コードページ 932）として読むので、%2。このまま保存し直すと、読めない部分の文字が「?」に変わって元に戻せなくなることがあるので、まずこのファイルのコピーを取っておいてください。それからメモ帳でこのファイルを開き、文字化けしている行を書き直してから、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存してください（日本語の Windows では ANSI が Shift_JIS です）。このファイルの初めの行:");
+inline const std::string kForeignEncodingInPart = Utf8ToAnsi("このファイルは、少なくとも一部が %1 で保存されています（%3行目から、%1 としては読めないバイトがあります。別の文字コードで書いた行が混ざっているか、ファイルが文字の途中で切れています）。プラグインは Shift_JIS（コードページ 932）として読むので、UTF-8 で書かれた行では%2。このまま保存し直すと、読めない部分の文字が「?」に変わって元に戻せなくなることがあるので、まずこのファイルのコピーを取っておいてください。それからメモ帳でこのファイルを開き、文字化けしている行を書き直してから、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存してください（日本語の Windows では ANSI が Shift_JIS です）。このファイルの初めの行:");
 inline const std::string kUtf8WithMarkName = Utf8ToAnsi("UTF-8（BOM 付き）");
 inline const std::string kUtf16Name = Utf8ToAnsi("UTF-16（メモ帳の「UTF-16 LE」「Unicode」など）");
 inline const std::string kForeignSummary = Utf8ToAnsi("%1: ANSI（Shift_JIS）で保存し直してから、もう一度調べてください。");
