@@ -856,7 +856,7 @@ void OnDrop(HWND window, HDROP drop) {
   }
 }
 
-LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_NCCREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -918,6 +918,24 @@ LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// No exception may leave a window procedure; what an action could not
+// finish (a file too large for memory, say) is told, and the window stays.
+LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const wchar_t* told = nullptr;
+  try {
+    return HandleMessage(window, message, wparam, lparam);
+  } catch (const std::bad_alloc&) {
+    told = L"メモリが足りないため、この操作を最後まで続けられませんでした。ほかのプログラムを閉じるか、"
+           L"大きすぎるファイルがないか確かめてから、もう一度やってみてください。";
+  } catch (const std::length_error&) {
+    told = L"ファイルが大きすぎるため、この操作を最後まで続けられませんでした。";
+  } catch (const std::exception&) {
+    told = L"思いがけないエラーのため、この操作を最後まで続けられませんでした。もう一度やってみてください。";
+  }
+  MessageBoxW(window, told, L"booklookup-tool", MB_OK | MB_ICONWARNING);
+  return 0;
 }
 
 }  // namespace
