@@ -9,7 +9,39 @@
 // (the desktop did not come up) it ends with status 1.
 #include <windows.h>
 
+namespace {
+
+// The first window of a session makes Wine start the desktop's process and
+// wait 10 s at most for it; one that comes up later (a busy machine, the
+// emulated one) is never given to any program of the session. So the holder
+// starts that process itself, as Wine would, and waits for it as long as it
+// takes, within a bound that only a hung desktop reaches.
+constexpr DWORD kMostDesktopWaitMs = 10 * 60 * 1000;
+
+void StartDesktop() {
+  wchar_t app[MAX_PATH + 16];
+  const UINT length = GetSystemDirectoryW(app, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  lstrcatW(app, L"\\explorer.exe");
+  wchar_t command_line[MAX_PATH + 32];
+  lstrcpyW(command_line, app);
+  lstrcatW(command_line, L" /desktop");
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(app, command_line, nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                      &process)) {
+    return;  // the first window starts it then, as always
+  }
+  WaitForInputIdle(process.hProcess, kMostDesktopWaitMs);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ready_file, int) {
+  StartDesktop();
   WNDCLASSW window_class = {};
   window_class.lpfnWndProc = DefWindowProcW;
   window_class.hInstance = instance;

@@ -29,10 +29,10 @@ shift
 # for it 10 s at most; when it takes longer (the emulated machine on a busy
 # host, two sessions starting at once), no program of that session ever gets
 # a window. So a session starts its desktop before anything else, through the
-# holder, one session at a time on this machine, and waits for the holder's
-# window however long that takes. A holder that ends without one met a
-# desktop that did not come up in time: the server is started again, and its
-# files are read faster then.
+# holder, which starts the desktop's process itself and waits for it as long
+# as it takes; one session at a time on this machine; and this script waits
+# for the holder's window however long that takes. A holder that still ends
+# without one is tried again with the server started anew.
 ready="$WINEPREFIX.desktop-ready"
 exec 8>"${TMPDIR:-/tmp}/bk-wine-desktop.lock"
 flock 8
