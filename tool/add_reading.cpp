@@ -29,7 +29,7 @@ constexpr char kPartlyOtherEncoding[] =
 constexpr char kZeroByte[] =
     "AuthDB.dat の途中に 0 のバイトがあり、その後ろに足した行は読まれないので、行を足せません。"
     "「データファイル」のタブでその行を確かめて直してください。";
-constexpr char kCapturedBefore[] = "AuthDB.dat の ";
+constexpr char kLineBefore[] = "AuthDB.dat の ";
 constexpr char kCapturedAfter[] =
     "行目に、この名前に当たる「|キー|」がすでにあり、そちらが先に当たるので、行を足しても使われません。"
     "「データファイル」のタブでその行を確かめて直してください。";
@@ -120,7 +120,8 @@ std::size_t UnclosedLine(std::string_view text) {
   const std::size_t last = text.rfind(kTerminator);
   std::size_t found = 0, number = 1, start = 0;
   if (last != std::string_view::npos) {
-    start = text.rfind('\n', last) == std::string_view::npos ? 0 : text.rfind('\n', last) + 1;
+    const std::size_t line_end_before = text.rfind('\n', last);
+    start = line_end_before == std::string_view::npos ? 0 : line_end_before + 1;
     number = LineNumberAt(text, start);
     const std::vector<std::string_view> columns = Columns(text.substr(start, last + 1 - start));
     if (columns.size() == 3 && columns[0].empty() && !columns[1].empty()) found = number;  // "|key|" alone
@@ -137,7 +138,7 @@ std::size_t UnclosedLine(std::string_view text) {
 ReadingLine Refused(std::string_view sentence) { return {Utf8ToAnsi(sentence), {}}; }
 
 ReadingLine RefusedAtLine(std::size_t line, std::string_view after) {
-  return Refused(kCapturedBefore + std::to_string(line) + std::string(after));
+  return Refused(kLineBefore + std::to_string(line) + std::string(after));
 }
 
 AddedReading NotAdded(std::string refusal) {

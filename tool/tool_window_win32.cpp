@@ -470,15 +470,14 @@ void AddReadingOfSelected(HWND window) {
     return;
   }
   if (!added.backup.empty()) state.author_backup = added.backup;
-  std::wstring told = L"AuthDB.dat に「" + FromAnsi(added.line) + L"」を足しました。";
+  std::wstring told = L"AuthDB.dat に「" + FromAnsi(added.line) + L"」を足しました";
   if (added.TakesEffect(reading)) {
-    told += L"次の検索では、この名前に読み「" + FromAnsi(reading) + L"」が記録されます。";
+    told += L"。次の検索では、この名前に読み「" + FromAnsi(reading) + L"」が記録されます。";
   } else if (added.checked) {
-    told = L"AuthDB.dat に「" + FromAnsi(added.line) + L"」を足しましたが、次の検索でもこの名前は名前「" +
-           FromAnsi(added.next.name) + L"」、読み「" + FromAnsi(added.next.reading) +
-           L"」と記録されます。「データファイル」のタブで AuthDB.dat の行を確かめてください。";
+    told += L"が、次の検索でもこの名前は名前「" + FromAnsi(added.next.name) + L"」、読み「" +
+            FromAnsi(added.next.reading) + L"」と記録されます。「データファイル」のタブで AuthDB.dat の行を確かめてください。";
   } else {
-    told += L"ただ、足した後のファイルを読み直せなかったので、次の検索で使われるかは確かめられませんでした。";
+    told += L"。ただ、足した後のファイルを読み直せなかったので、次の検索で使われるかは確かめられませんでした。";
   }
   told += added.backup.empty() ? L"AuthDB.dat がなかったので、新しく作りました。"
                                : L"この画面で足す前のファイルは " + FromAnsi(added.backup) + L" に控えてあります。";
