@@ -21,8 +21,8 @@ constexpr std::size_t kAuthorColumns = 4;  // key, name, reading, extra
 // The lines a lookup in an unclosed line reads on into.
 std::string RunsInto(std::size_t line, std::size_t closed) {
   if (closed == 0) return kRunsIntoEnd;
-  if (closed == line + 1) return Fill(kRunsIntoLine, {Number(closed)});
-  return Fill(kRunsIntoLines, {Number(line + 1), Number(closed)});
+  if (closed == line + 1) return FillQuoted(kRunsIntoLine, {Number(closed)});
+  return FillQuoted(kRunsIntoLines, {Number(line + 1), Number(closed)});
 }
 
 std::string_view ColumnOf(const BarLines& bars, const AlignedBars& aligned, std::size_t column) {

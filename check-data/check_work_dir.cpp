@@ -21,7 +21,7 @@ namespace {
 
 FileReport CheckDictionary(std::string_view work_dir, std::string_view name,
                            FileReport (*check)(std::string raw)) {
-  return CheckFile(std::string(work_dir) + std::string(name), name, Fill(kDictionaryMissing, {std::string(name)}),
+  return CheckFile(std::string(work_dir) + std::string(name), name, FillQuoted(kDictionaryMissing, {std::string(name)}),
                    check);
 }
 
@@ -86,15 +86,15 @@ std::string WorkDirClosing(std::string_view work_dir, const WorkDirCheck& check,
   if (!check.data_files) {
     // The folder as given, without the separator added to it.
     const std::string folder = work_dir.empty() ? kCurrentFolder : std::string(work_dir.substr(0, work_dir.size() - 1));
-    return Fill(kNoDataFilesHere, {folder}) + "\n";
+    return FillQuoted(kNoDataFilesHere, {folder}) + "\n";
   }
   std::size_t problems = 0, quiet = 0;
   for (const FileReport& report : check.reports) {
     problems += report.Count(Severity::kProblem);
     quiet += report.Count(Severity::kQuietNote);
   }
-  std::string text = (problems == 0 ? kAllClear : Fill(kTotal, {Number(problems)})) + "\n";
-  if (quiet > 0 && !all_notes) text += Fill(kNotesNotListed, {Number(quiet)}) + "\n";
+  std::string text = (problems == 0 ? kAllClear : FillQuoted(kTotal, {Number(problems)})) + "\n";
+  if (quiet > 0 && !all_notes) text += FillQuoted(kNotesNotListed, {Number(quiet)}) + "\n";
   return text;
 }
 

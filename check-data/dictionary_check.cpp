@@ -56,13 +56,13 @@ bool CheckLineShape(const BarLine& line, const AlignedBars& aligned,
 }
 
 std::string DescribePlace(const Place& place, const std::vector<std::string_view>& column_names) {
-  const std::string text = Shown(place.column_text);
-  if (place.column < 0) return Fill(kPlaceBeforeBar, {text});
+  const std::string text = Printable(place.column_text);
+  if (place.column < 0) return FillQuoted(kPlaceBeforeBar, {text});
   const std::string number = Number(static_cast<std::size_t>(place.column) + 1);
-  if (!place.at_bar) return Fill(kPlaceInside, {number, text});
+  if (!place.at_bar) return FillQuoted(kPlaceInside, {number, text});
   const auto index = static_cast<std::size_t>(place.column);
   const std::string_view name = index < column_names.size() ? column_names[index] : kUnusedColumn;
-  return Fill(kPlaceColumn, {number, std::string(name)});
+  return FillQuoted(kPlaceColumn, {number, std::string(name)});
 }
 
 void ReportLosingKey(const BarLines& bars, const BarTextIndex::Entry& entry, std::size_t key_bar,

@@ -67,7 +67,7 @@ const Option kOptions[] = {
 
 // The request, or the message that says what is wrong with it.
 std::string Parse(int argc, char** argv, Request& request) {
-  using bk::check::Fill;
+  using bk::check::FillQuoted;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -80,7 +80,7 @@ std::string Parse(int argc, char** argv, Request& request) {
     }
     if (arg == "--utf8") continue;  // taken before the parse, so that its own errors are written so too
     if (arg.empty() || arg[0] != '-') {
-      if (request.has_work_dir) return Fill(bk::check::kOneFolder, {TextArgument(argv[i])});
+      if (request.has_work_dir) return FillQuoted(bk::check::kOneFolder, {TextArgument(argv[i])});
       request.has_work_dir = true;
       request.work_dir = arg;
       continue;
@@ -89,9 +89,9 @@ std::string Parse(int argc, char** argv, Request& request) {
     for (const Option& o : kOptions) {
       if (o.name == arg) option = &o;
     }
-    if (option == nullptr) return Fill(bk::check::kUnknownOption, {TextArgument(argv[i])});
+    if (option == nullptr) return FillQuoted(bk::check::kUnknownOption, {TextArgument(argv[i])});
     if (i + option->values >= argc) {
-      return Fill(bk::check::kNeedsValue, {std::string(arg), std::string(option->what)});
+      return FillQuoted(bk::check::kNeedsValue, {std::string(arg), std::string(option->what)});
     }
     if (arg == "--settings") {
       request.has_settings = true;
@@ -116,8 +116,8 @@ int UsageError(const std::string& message, FileText file_text) {
 // What is wrong with the Setting.ini named: the host's file, never a folder.
 std::string SettingsError(const std::string& path) {
   const std::string shown = TextArgument(path.c_str());
-  if (bk::platform::DirectoryExists(path)) return bk::check::Fill(bk::check::kSettingsIsFolder, {shown});
-  if (!bk::platform::FileExists(path)) return bk::check::Fill(bk::check::kNoSettingsFile, {shown});
+  if (bk::platform::DirectoryExists(path)) return bk::check::FillQuoted(bk::check::kSettingsIsFolder, {shown});
+  if (!bk::platform::FileExists(path)) return bk::check::FillQuoted(bk::check::kNoSettingsFile, {shown});
   return {};
 }
 
@@ -145,7 +145,7 @@ int Run(const Request& request, bool owns_console, FileText file_text) {
     return 0;
   }
   if (request.has_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    return UsageError(bk::check::Fill(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}), file_text);
+    return UsageError(bk::check::FillQuoted(bk::check::kNoFolder, {TextArgument(request.work_dir.c_str())}), file_text);
   }
   if (request.has_settings) {
     if (const std::string error = SettingsError(request.settings); !error.empty()) return UsageError(error, file_text);
@@ -157,7 +157,7 @@ int Run(const Request& request, bool owns_console, FileText file_text) {
   } catch (const std::bad_alloc&) {
     // A question is about one file; the checks of a whole folder say which
     // file themselves.
-    Print(Stream::kOut, bk::check::Fill(bk::check::kOutOfMemoryIn, {std::string(FileOf(request.question))}) + "\n",
+    Print(Stream::kOut, bk::check::FillQuoted(bk::check::kOutOfMemoryIn, {std::string(FileOf(request.question))}) + "\n",
           file_text);
     return bk::check::kOutOfMemory;
   }

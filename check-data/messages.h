@@ -1,7 +1,8 @@
 // The texts check-data shows, written here as people read them and turned
 // into code page 932 once, when the program starts: the report is built in
 // code page 932 like the files it quotes. %1, %2, ... stand for the values
-// filled in by Fill(); '%' is never the second byte of a character.
+// filled in by FillQuoted() or FillWhole(); '%' is never the second byte of a
+// character.
 #pragma once
 
 #include <string>

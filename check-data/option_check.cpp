@@ -50,7 +50,7 @@ std::array<std::string, 3> Effect(const Options& options) {
   for (const std::string& line : options.lines) {
     if (!OptionValue(line, kKeywordKey)) continue;
     const std::string keyword = LabelKeyword(line);
-    if (!keyword.empty()) keywords += "\x81u" + Shown(keyword) + "\x81v";  // 「」
+    if (!keyword.empty()) keywords += "\x81u" + Printable(keyword) + "\x81v";  // 「」
   }
   const std::string& mode = options.title_mode;
   return {IsTitleMode(mode) ? mode : "0", keywords.empty() ? kNone : keywords,

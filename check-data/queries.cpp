@@ -44,15 +44,15 @@ Where Locate(const BarLines& bars, std::size_t position,
   where.bar = position - 1;
   where.place = bars.PlaceOf(where.bar);
   where.at_key = where.place.at_bar && where.place.column == 0;
-  out += Fill(kQueryFoundAt,
+  out += FillQuoted(kQueryFoundAt,
               {Number(where.place.line.number), DescribePlace(where.place, column_names)}) +
-         "\n    " + Shown(where.place.line.text) + "\n";
+         "\n    " + Printable(where.place.line.text) + "\n";
   return where;
 }
 
 void AdviseOther(const Where& where, std::string& out) {
   if (where.found && !where.at_key) {
-    out += Fill(kQueryNotKeyColumnOther, {Number(where.place.line.number)}) + "\n";
+    out += FillQuoted(kQueryNotKeyColumnOther, {Number(where.place.line.number)}) + "\n";
   }
 }
 
@@ -60,7 +60,7 @@ void AdviseOther(const Where& where, std::string& out) {
 bool LoadForQuestion(std::string_view work_dir, std::string_view name, std::string& text,
                      std::string& out) {
   const DictionaryText dictionary = LoadDictionaryText(std::string(work_dir) + std::string(name));
-  if (!dictionary.existed) out += Fill(kQueryNoDictionary, {std::string(name)}) + "\n";
+  if (!dictionary.existed) out += FillQuoted(kQueryNoDictionary, {std::string(name)}) + "\n";
   text = dictionary.text;
   return dictionary.existed;
 }
@@ -69,7 +69,7 @@ bool LoadForQuestion(std::string_view work_dir, std::string_view name, std::stri
 int StatusOf(const Where& where) { return where.at_key ? 0 : 1; }
 
 Outcome Unreadable(std::string_view name, const platform::FileError& e, std::string out) {
-  out += Fill(kUnreadable, {std::string(name), e.what()}) + "\n";
+  out += FillQuoted(kUnreadable, {std::string(name), e.what()}) + "\n";
   return {out, 3};
 }
 
@@ -110,8 +110,8 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
         if (where.found && !where.at_key) {
           const bool name_column = where.place.at_bar && where.place.column == 1;
           const std::string proposal = name_column ? AuthorEntryFor(bars, where.bar, form)
-                                                   : Fill(kAuthorFormWithKey, {form});
-          out += Fill(kQueryNotKeyColumn, {form, proposal}) + "\n";
+                                                   : FillQuoted(kAuthorFormWithKey, {form});
+          out += FillQuoted(kQueryNotKeyColumn, {form, proposal}) + "\n";
         }
       }
     }

@@ -69,7 +69,7 @@ void FileReport::Add(Severity severity, std::size_t line, std::string_view patte
     }
     if (in_file.listed++ == 0) in_file.first_line = line;
   }
-  Finding finding{severity, line, Fill(pattern, values), {}, 0};
+  Finding finding{severity, line, FillQuoted(pattern, values), {}, 0};
   if (!text.empty()) finding.texts.push_back(Excerpt(text, at));
   findings.push_back(std::move(finding));
   last_listed_ = true;
@@ -87,7 +87,7 @@ std::size_t FileReport::Count(Severity severity) const {
 
 namespace {
 
-// Fill's work; values longer than most bytes are cut.
+// FillQuoted's work; values longer than most bytes are cut.
 std::string FillCut(std::string_view pattern, std::initializer_list<std::string_view> values, std::size_t most) {
   std::string out;
   out.reserve(pattern.size() + 64);
@@ -100,9 +100,9 @@ std::string FillCut(std::string_view pattern, std::initializer_list<std::string_
     out.append(pattern, done, i - done);
     const std::string_view value = values.begin()[next - '1'];
     if (value.size() <= most) {
-      AppendShown(out, value);
+      AppendPrintable(out, value);
     } else {
-      AppendShown(out, value.substr(0, CharacterStart(value, most)));
+      AppendPrintable(out, value.substr(0, CharacterStart(value, most)));
       out += kEllipsis;
     }
     done = ++i + 1;
@@ -113,7 +113,7 @@ std::string FillCut(std::string_view pattern, std::initializer_list<std::string_
 
 }  // namespace
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+std::string FillQuoted(std::string_view pattern, std::initializer_list<std::string_view> values) {
   return FillCut(pattern, values, kValueBytes);
 }
 
@@ -133,7 +133,7 @@ std::string HexBytes(std::string_view bytes) {
 }
 
 // Characters that are shown as they are go out in runs, not one by one.
-void AppendShown(std::string& out, std::string_view text) {
+void AppendPrintable(std::string& out, std::string_view text) {
   std::size_t done = 0;  // the text is copied up to here
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
@@ -158,18 +158,18 @@ void AppendShown(std::string& out, std::string_view text) {
   out.append(text, done);
 }
 
-std::string Shown(std::string_view text) {
+std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  AppendShown(out, text);
+  AppendPrintable(out, text);
   return out;
 }
 
 std::string Excerpt(std::string_view text, std::size_t at) {
-  if (text.size() <= kShownBytes) return Shown(text);
+  if (text.size() <= kShownBytes) return Printable(text);
   const std::size_t from = CharacterStart(text, at > kBytesBefore ? at - kBytesBefore : 0);
   const std::size_t to = CharacterStart(text, std::min(text.size(), from + kShownBytes));
-  return (from > 0 ? kEllipsis : "") + Shown(text.substr(from, to - from)) + (to < text.size() ? kEllipsis : "");
+  return (from > 0 ? kEllipsis : "") + Printable(text.substr(from, to - from)) + (to < text.size() ? kEllipsis : "");
 }
 
 std::string Number(std::size_t n) { return std::to_string(n); }
@@ -188,13 +188,13 @@ bool Lists(Severity group, Severity severity, bool all_notes) {
 
 ReportRow RowOf(const Finding& f) {
   ReportRow row{f.severity, f.line, f.line > 0, f.message, f.texts};
-  if (f.more > 0) row.texts.push_back(Fill(kMoreOnLine, {Grouped(f.more)}));
+  if (f.more > 0) row.texts.push_back(FillQuoted(kMoreOnLine, {Grouped(f.more)}));
   return row;
 }
 
 ReportRow RowOf(const FileReport::Unlisted& u) {
   return {u.severity, u.first_line, false,
-          Fill(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}), {}};
+          FillQuoted(kMoreInFile, {Grouped(u.count), Number(u.first_line), Grouped(kListedPerFile)}), {}};
 }
 
 }  // namespace
@@ -219,19 +219,19 @@ std::vector<ReportRow> ReportRows(const FileReport& report, bool all_notes) {
 }
 
 std::string SummaryLine(const FileReport& report) {
-  if (report.out_of_memory) return Fill(kOutOfMemoryIn, {report.name});
-  if (!report.unreadable.empty()) return Fill(kUnreadable, {report.name, report.unreadable});
+  if (report.out_of_memory) return FillQuoted(kOutOfMemoryIn, {report.name});
+  if (!report.unreadable.empty()) return FillQuoted(kUnreadable, {report.name, report.unreadable});
   if (!report.summary.empty()) return report.summary;
-  return Fill(kSummary, {report.name, Number(report.lines), Number(report.entries),
+  return FillQuoted(kSummary, {report.name, Number(report.lines), Number(report.entries),
                          Number(report.Count(Severity::kProblem)), Number(report.Count(Severity::kNote))});
 }
 
 std::string FormatReport(const FileReport& report, bool all_notes) {
-  std::string out = Fill(kFileHeader, {report.name}) + "\n";
+  std::string out = FillQuoted(kFileHeader, {report.name}) + "\n";
   for (const ReportRow& row : ReportRows(report, all_notes)) {
     std::string head = KindWord(row.severity);
     if (!head.empty()) head += " ";
-    if (row.line_named) head += Fill(kLineNumber, {Number(row.line)}) + ": ";
+    if (row.line_named) head += FillQuoted(kLineNumber, {Number(row.line)}) + ": ";
     out += head + row.message + "\n";
     for (const std::string& text : row.texts) out += "    " + text + "\n";
   }

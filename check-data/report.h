@@ -94,23 +94,23 @@ struct FileReport {
   bool last_listed_ = false;
 };
 
-// The template with %1, %2, ... replaced by the values, each as Shown and
-// cut to a readable length. The values are views, so a finding that is only
-// counted costs its caller no copies.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The template with %1, %2, ... replaced by the values quoted from a file:
+// each made Printable and cut to a readable length. The values are views, so
+// a finding that is only counted costs its caller no copies.
+std::string FillQuoted(std::string_view pattern, std::initializer_list<std::string_view> values);
 // The same with every value whole: for what a user asked about and what the
 // lookup makes of it, which are the answer itself, not a quote from a file.
 std::string FillWhole(std::string_view pattern, std::initializer_list<std::string_view> values);
 // The bytes in hexadecimal, two digits each, apart by spaces: "83 00".
 std::string HexBytes(std::string_view bytes);
-// A text as it may be shown: CR LF as <改行>; other control bytes, and a
+// A text made safe to print: CR LF as <改行>; other control bytes, and a
 // first byte of a two-byte character with nothing after it, as <0D>, <83>
 // (such a byte would swallow what follows when the report is converted).
-std::string Shown(std::string_view text);
+std::string Printable(std::string_view text);
 // The same, appended to out.
-void AppendShown(std::string& out, std::string_view text);
+void AppendPrintable(std::string& out, std::string_view text);
 // A long text cut to a readable length around its byte at, on character
-// boundaries, with "…" where something is left out; as Shown.
+// boundaries, with "…" where something is left out; made Printable.
 std::string Excerpt(std::string_view text, std::size_t at = 0);
 // A number in decimal.
 std::string Number(std::size_t n);

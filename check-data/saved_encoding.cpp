@@ -293,7 +293,7 @@ bool ReportForeignEncoding(std::string_view raw, SavedEncoding saved, std::strin
     report.Add(Severity::kProblem, 0, kForeignEncodingInPart,
                {NameOf(saved), std::string(consequence), Number(LineAt(raw, saved.stray_at))});
   }
-  report.summary = Fill(saved.stray_at == std::string_view::npos ? kForeignSummary : kForeignInPartSummary,
+  report.summary = FillQuoted(saved.stray_at == std::string_view::npos ? kForeignSummary : kForeignInPartSummary,
                         {report.name});
   for (const std::string& line : DecodedLines(raw, saved, kLinesShown)) report.AddText(line);
   return true;

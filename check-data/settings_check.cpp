@@ -117,7 +117,7 @@ FileReport CheckSettings(std::string_view path, std::string_view raw) {
     report.Add(Severity::kInfo, 0, is_written ? kSettingValue : kSettingDefault,
                {d.key, std::string(FieldName(d.field)), Book[d.field]});
   }
-  report.summary = Fill(kSettingsSummary, {Number(written)});
+  report.summary = FillQuoted(kSettingsSummary, {Number(written)});
   return report;
 }
 

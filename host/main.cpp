@@ -15,7 +15,7 @@
 
 #include "host/dialog_watcher.h"
 #include "host/options.h"
-#include "host/run_log.h"
+#include "host/run_tally.h"
 #include "host/system_message.h"
 #include "platform/files.h"
 #include "record/describe_record.h"

@@ -9,7 +9,7 @@
 #include "host/download_hold.h"
 #include "host/isbn.h"
 #include "host/options.h"
-#include "host/run_log.h"
+#include "host/run_tally.h"
 #include "record/site.h"
 #include "text/utf8.h"
 
@@ -31,7 +31,7 @@ const char* __stdcall ISBNChkFunc(const char* code) {
   const std::string text = code != nullptr ? code : "";
   answer = bk::host::NormalizeIsbn(text);
   Trace("ISBNChkFunc", text, answer);
-  bk::host::RunLog& run = bk::host::CurrentRun();
+  bk::host::RunTally& run = bk::host::CurrentRun();
   ++run.code_checks;
   run.fetched.clear();
   if (answer.empty()) run.rejected.push_back(bk::AnsiToUtf8(text));
@@ -61,7 +61,7 @@ BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
                                    target)
           : bk::host::CopyLocalPage(options.pages_dir, source, target);
   Trace("HTTPDownloadFunc", source, failure.empty() ? "ok" : "failed");
-  bk::host::RunLog& run = bk::host::CurrentRun();
+  bk::host::RunTally& run = bk::host::CurrentRun();
   if (failure.empty()) {
     run.fetched = source;
     return TRUE;

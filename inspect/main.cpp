@@ -54,7 +54,7 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
 // A path as the user knows it, in UTF-8: on Windows the code page 932 path
 // with backslashes, whichever separator it was given or joined with;
 // elsewhere the bytes the terminal gave.
-std::string Shown(std::string_view path) {
+std::string PathForUser(std::string_view path) {
 #ifdef _WIN32
   std::string shown = bk::AnsiToUtf8(path);
   for (char& c : shown) {
@@ -98,7 +98,7 @@ class Inspector {
 // Reads the page; on failure tells why and answers false.
 bool Inspector::ReadPage(const std::string& path, std::string& bytes) const {
   if (bk::platform::DirectoryExists(path)) {
-    Tell(Fill(bk::inspect::kPageIsFolder, {Shown(path)}));
+    Tell(Fill(bk::inspect::kPageIsFolder, {PathForUser(path)}));
     return false;
   }
   errno = 0;
@@ -107,9 +107,9 @@ bool Inspector::ReadPage(const std::string& path, std::string& bytes) const {
     return true;
   } catch (const bk::platform::FileError& error) {
     if (errno == ENOENT) {
-      Tell(Fill(bk::inspect::kPageMissing, {Shown(path)}));
+      Tell(Fill(bk::inspect::kPageMissing, {PathForUser(path)}));
     } else {
-      Tell(Fill(bk::inspect::kPageUnreadable, {Shown(path), Reason(errno, bk::AnsiToUtf8(error.reason()))}));
+      Tell(Fill(bk::inspect::kPageUnreadable, {PathForUser(path), Reason(errno, bk::AnsiToUtf8(error.reason()))}));
     }
     return false;
   }
@@ -134,14 +134,14 @@ int Inspector::Run(int argc, char** argv, bool owns_console) const {
       if (i + 1 == argc) return UsageError(Fill(kNeedsValue, {std::string(arg)}));
       (arg == "--prefix" ? request.image_prefix : request.isbn) = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError(Fill(bk::inspect::kUnknownOption, {Shown(arg)}));
+      return UsageError(Fill(bk::inspect::kUnknownOption, {PathForUser(arg)}));
     } else if (request.page_path.empty()) {
       request.page_path = arg;
     } else if (!have_work_dir) {
       request.work_dir = bk::WithTrailingSeparator(arg);
       have_work_dir = true;
     } else {
-      return UsageError(Fill(bk::inspect::kTooMany, {Shown(arg)}));
+      return UsageError(Fill(bk::inspect::kTooMany, {PathForUser(arg)}));
     }
   }
   if (request.page_path.empty()) {
@@ -153,20 +153,20 @@ int Inspector::Run(int argc, char** argv, bool owns_console) const {
     return UsageError(bk::inspect::kNoPage);
   }
   if (have_work_dir && !bk::platform::DirectoryExists(request.work_dir)) {
-    return UsageError(Fill(bk::inspect::kNoWorkDir, {Shown(request.work_dir)}));
+    return UsageError(Fill(bk::inspect::kNoWorkDir, {PathForUser(request.work_dir)}));
   }
   if (!have_work_dir) request.work_dir = bk::platform::FolderOf(request.page_path);
 
   std::string page;
   if (!ReadPage(request.page_path, page)) return kExitPageUnreadable;
   const std::string doubt = bk::EncodingDoubt(page);
-  if (!doubt.empty()) Tell(Fill(bk::inspect::kEncodingWarning, {Shown(request.page_path), doubt}));
+  if (!doubt.empty()) Tell(Fill(bk::inspect::kEncodingWarning, {PathForUser(request.page_path), doubt}));
 
   bool found = false;
   try {
     found = bk::BuildRecord(request).has_value();
   } catch (const bk::platform::FileError& e) {
-    Tell(Fill(bk::inspect::kDataUnreadable, {Shown(e.path()), bk::AnsiToUtf8(e.reason())}));
+    Tell(Fill(bk::inspect::kDataUnreadable, {PathForUser(e.path()), bk::AnsiToUtf8(e.reason())}));
     return kExitDataFile;
   }
   if (raw) {

@@ -1,5 +1,6 @@
-// What the host's services saw of one lookup run, and the summary the host
-// prints from it after the run's lines.
+// The tally the host's services keep of one lookup run (what they were asked
+// and how they answered), and the summary the host prints from it after the
+// run's lines. Not the plug-in's own run log, which the plug-in writes.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace bk::host {
 
-struct RunLog {
+struct RunTally {
   int code_checks = 0;               // ISBNChkFunc calls
   std::vector<std::string> rejected;  // the texts the code check refused (UTF-8)
   std::vector<std::string> no_page;   // "<code>: <why the download failed>" (UTF-8)
@@ -15,8 +16,8 @@ struct RunLog {
   std::string fetched;  // address downloaded since the last code check, if any
 };
 
-// The log of the run in progress; the host clears it before each run.
-RunLog& CurrentRun();
+// The tally of the run in progress; the host clears it before each run.
+RunTally& CurrentRun();
 
 struct RunOutcome {
   int codes_asked = 0;          // lines of the codes text
@@ -34,6 +35,6 @@ int ExitStatus(const RunOutcome& outcome);
 
 // Books found; the codes the code check rejected; the codes without a page,
 // with the reason; how the run stopped, when it stopped early.
-std::string Summary(const RunLog& log, const RunOutcome& outcome);
+std::string Summary(const RunTally& tally, const RunOutcome& outcome);
 
 }  // namespace bk::host
