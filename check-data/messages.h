@@ -6,7 +6,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "check-data/check_work_dir.h"
+#include "text/command_line.h"
+#include "text/fill_places.h"
 #include "text/utf8.h"
 
 namespace bk::check {
@@ -142,8 +146,17 @@ inline const std::string kQueryNotKeyColumnOther = Utf8ToAnsi("キーの列で�
 inline const std::string kAuthorFormWithKey = Utf8ToAnsi("|%1|名前|読み|補足|");
 inline const std::string kQueryNotKeyColumn = Utf8ToAnsi("キーの列ではないところに当たっています。この行より上に、「%1」をキーにした次の形の行を足してください: %2");
 
-// Usage
-inline const std::string kUsage = Utf8ToAnsi(
+// Usage: the exit statuses (check_work_dir.h) and what the help says of
+// each, then the help, its %1 being their list.
+inline const std::vector<ExitStatusMeaning> kExitStatuses = {
+    {kNoProblems, "問題なし"},
+    {kProblems, "問題あり"},
+    {kUsageError, "使い方の誤り"},
+    {kUnreadableFile, "読めないファイルあり"},
+    {kOutOfMemory, "メモリ不足"},
+    {kNoDataFiles, "プラグインが読むファイルが作業フォルダーに一つもない"},
+};
+inline const std::string kUsage = Utf8ToAnsi(FillPlaces(
     "使い方:\n"
     "  check-data [--settings Setting.iniのパス] [--notes] [作業フォルダー]\n"
     "      作業フォルダーの AuthDB.dat・PubDB.dat・LabelsDB.dat・pelto.dat を調べます\n"
@@ -159,8 +172,8 @@ inline const std::string kUsage = Utf8ToAnsi(
     "  --utf8 を付けると、ファイルやパイプへ UTF-8 で書きます（付けないと Shift_JIS で、\n"
     "  type・find・findstr やメモ帳でそのまま読めます）。\n"
     "  エクスプローラーで作業フォルダーをこのプログラムのアイコンにドロップしても調べられます。\n"
-    "終了コード: 0 問題なし、1 問題あり、2 使い方の誤り、3 読めないファイルあり、\n"
-    "4 メモリ不足、5 プラグインが読むファイルが作業フォルダーに一つもない\n");
+    "%1",
+    {ExitStatusList("終了コード: ", kExitStatuses, "、", "")}));
 inline const std::string kNoFolder = Utf8ToAnsi("check-data: 作業フォルダー「%1」がありません。");
 inline const std::string kUnknownOption = Utf8ToAnsi("check-data: 「%1」という指定はありません。");
 inline const std::string kNeedsValue = Utf8ToAnsi("check-data: %1 の後ろに%2を書いてください。");

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/messages.h"
 #include "host/options.h"
+#include "text/fill_places.h"
 #include "text/utf8.h"
 
 namespace bk::host {
@@ -54,7 +56,7 @@ DWORD WINAPI AnswerDialogs(void*) {
         const std::string text = DialogText(dialog);
         if (!IsWindow(dialog)) continue;
         told.insert(dialog);
-        Write(platform::Stream::kErr, "dialog: " + text + "\n");
+        Write(platform::Stream::kErr, FillPlaces(kDialog, {text}));
       }
       PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     }

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "host/messages.h"
 #include "host/system_message.h"
 #include "platform/files.h"
+#include "text/fill_places.h"
 #include "text/utf8.h"
 
 namespace bk::host {
@@ -36,24 +38,24 @@ std::string InternetFailure() {
   const DWORD error = GetLastError();
   static const struct {
     DWORD error;
-    const char* meaning;
+    std::string_view meaning;
   } kMeanings[] = {
-      {ERROR_INTERNET_TIMEOUT, "the request timed out"},
-      {ERROR_INTERNET_NAME_NOT_RESOLVED, "the server name could not be resolved"},
-      {ERROR_INTERNET_CANNOT_CONNECT, "the connection to the server failed"},
-      {ERROR_INTERNET_CONNECTION_ABORTED, "the connection was aborted"},
-      {ERROR_INTERNET_CONNECTION_RESET, "the connection was reset"},
-      {ERROR_INTERNET_INVALID_URL, "the address is not valid"},
-      {ERROR_INTERNET_UNRECOGNIZED_SCHEME, "the address has an unknown scheme"},
-      {ERROR_INTERNET_SEC_CERT_CN_INVALID, "the server's certificate is for another name"},
-      {ERROR_INTERNET_SEC_CERT_DATE_INVALID, "the server's certificate has expired"},
-      {ERROR_INTERNET_INVALID_CA, "the server's certificate is not trusted"},
+      {ERROR_INTERNET_TIMEOUT, kTimedOut},
+      {ERROR_INTERNET_NAME_NOT_RESOLVED, kNameNotResolved},
+      {ERROR_INTERNET_CANNOT_CONNECT, kCannotConnect},
+      {ERROR_INTERNET_CONNECTION_ABORTED, kConnectionAborted},
+      {ERROR_INTERNET_CONNECTION_RESET, kConnectionReset},
+      {ERROR_INTERNET_INVALID_URL, kInvalidAddress},
+      {ERROR_INTERNET_UNRECOGNIZED_SCHEME, kUnknownScheme},
+      {ERROR_INTERNET_SEC_CERT_CN_INVALID, kCertificateForOtherName},
+      {ERROR_INTERNET_SEC_CERT_DATE_INVALID, kCertificateExpired},
+      {ERROR_INTERNET_INVALID_CA, kCertificateNotTrusted},
   };
-  const char* meaning = "";
+  std::string_view meaning;
   for (const auto& known : kMeanings) {
     if (known.error == error) meaning = known.meaning;
   }
-  return "WinINet: " + ErrorReason(error, GetModuleHandleA("wininet.dll"), meaning);
+  return FillPlaces(kWinInetFailure, {ErrorReason(error, GetModuleHandleA("wininet.dll"), meaning)});
 }
 
 bool ReadAll(HINTERNET request, std::string& body) {
@@ -93,7 +95,7 @@ std::string FetchAddress(std::string_view address, std::string_view path) {
   if (!HttpQueryInfoA(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)) {
     return InternetFailure();
   }
-  if (status != 200) return "HTTP status " + std::to_string(status);
+  if (status != 200) return FillPlaces(kHttpStatus, {std::to_string(status)});
   std::string body;
   if (!ReadAll(request.handle, body)) return InternetFailure();
   return WriteWholeFile(path, body);
@@ -101,14 +103,14 @@ std::string FetchAddress(std::string_view address, std::string_view path) {
 
 std::string CopyLocalPage(std::string_view folder, std::string_view address, std::string_view path) {
   const std::string_view code = CodeInAddress(address);
-  if (code.empty()) return "the address names no code";
+  if (code.empty()) return std::string(kNoCodeInAddress);
   std::string source(folder);
   if (!source.empty() && source.back() != '\\' && source.back() != '/') source += '\\';
   source += std::string(code) + ".html";
   const std::string target(path);
   if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return {};
   const std::string reason = ErrorReason(GetLastError());
-  return "cannot copy " + AnsiToUtf8(source) + " to " + AnsiToUtf8(target) + ": " + reason;
+  return FillPlaces(kCannotCopy, {AnsiToUtf8(source), AnsiToUtf8(target), reason});
 }
 
 std::string_view CodeInAddress(std::string_view address) {

@@ -1,11 +1,18 @@
 #include "host/run_tally.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "host/messages.h"
+#include "text/fill_places.h"
 
 namespace bk::host {
 namespace {
 
-std::string Count(int n, const char* thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
+// "1 book", "2 books".
+std::string Counted(int n, std::string_view one, std::string_view many) {
+  return FillPlaces(n == 1 ? one : many, {std::to_string(n)});
+}
 
 }  // namespace
 
@@ -15,34 +22,33 @@ RunTally& CurrentRun() {
 }
 
 int ExitStatus(const RunOutcome& outcome) {
-  if (outcome.codes_asked == 0) return 0;
+  if (outcome.codes_asked == 0) return kExitBookFound;
   if (!outcome.result_written) return kExitRunError;
-  return outcome.books > 0 ? 0 : kExitNoBook;
+  return outcome.books > 0 ? kExitBookFound : kExitNoBook;
 }
 
 std::string Summary(const RunTally& tally, const RunOutcome& outcome) {
-  std::string text =
-      "\nSummary: " + Count(outcome.books, "book") + " from " + Count(outcome.codes_asked, "code") + "\n";
-  if (outcome.codes_asked == 0) return text + "  no code was given\n";
-  for (const std::string& code : tally.rejected) {
-    text += "  rejected by the code check: " + (code.empty() ? std::string("(empty line)") : code) + "\n";
-  }
-  for (const std::string& code : tally.no_page) text += "  no page for " + code + "\n";
+  std::string text = FillPlaces(kSummary, {Counted(outcome.books, kOneBook, kBooks),
+                                           Counted(outcome.codes_asked, kOneCode, kCodes)});
+  if (outcome.codes_asked == 0) return text + std::string(kNoCodeGiven);
+  for (const std::string& code : tally.rejected) text += FillPlaces(kRejected, {code.empty() ? kEmptyLine : std::string_view(code)});
+  for (const std::string& code : tally.no_page) text += FillPlaces(kNoPage, {code});
   // A code that gives a book is checked three times, any other once.
   const int started = std::max(0, tally.code_checks - 2 * outcome.books);
   const int without_title = started - outcome.books - static_cast<int>(tally.rejected.size()) -
                             static_cast<int>(tally.no_page.size()) - (tally.connection_refused ? 1 : 0);
-  const std::string at = std::to_string(started) + " of " + std::to_string(outcome.codes_asked);
+  const std::string at = std::to_string(started);
+  const std::string of = std::to_string(outcome.codes_asked);
   if (!outcome.result_written) {
-    return text + "  the run ended on an error " +
-           (started == 0 ? std::string("before its first code") : "at code " + at) +
-           ", without a result file (the plug-in's message says why)\n";
+    return text + (started == 0 ? std::string(kErrorBeforeFirstCode) : FillPlaces(kErrorAtCode, {at, of}));
   }
   const bool stop_pressed = !tally.connection_refused && started < outcome.codes_asked;
   // Stop also ends the page being read, which then has no title.
-  if (without_title > 0 && !stop_pressed) text += "  " + Count(without_title, "page") + " without an item title\n";
-  if (tally.connection_refused) text += "  stopped at code " + at + ": no connection to the site\n";
-  if (stop_pressed) text += "  stopped after code " + at + " (Stop was pressed)\n";
+  if (without_title > 0 && !stop_pressed) {
+    text += FillPlaces(kWithoutTitle, {Counted(without_title, kOnePage, kPages)});
+  }
+  if (tally.connection_refused) text += FillPlaces(kNoConnection, {at, of});
+  if (stop_pressed) text += FillPlaces(kStopPressed, {at, of});
   return text;
 }
 

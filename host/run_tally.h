@@ -25,9 +25,12 @@ struct RunOutcome {
   bool result_written = false;  // this run wrote the result file
 };
 
-// The host's exit status: 0 when a book was found or no code was asked for,
-// 1 when codes were asked for and none gave a book, 3 when the run ended on
-// an error (it wrote no result file).
+// The host's exit statuses; the help says what each means
+// (host/messages.h). A run gives kExitBookFound when a book was found or no
+// code was asked for, kExitNoBook when codes were asked for and none gave a
+// book, kExitRunError when the run ended on an error (it wrote no result
+// file).
+constexpr int kExitBookFound = 0;
 constexpr int kExitNoBook = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitRunError = 3;

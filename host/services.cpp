@@ -8,9 +8,11 @@
 #include "host/download.h"
 #include "host/download_hold.h"
 #include "host/isbn.h"
+#include "host/messages.h"
 #include "host/options.h"
 #include "host/run_tally.h"
 #include "record/site.h"
+#include "text/fill_places.h"
 #include "text/utf8.h"
 
 namespace {
@@ -18,7 +20,8 @@ namespace {
 // The code and the address are code page 932.
 void Trace(const std::string& call, const std::string& argument, const std::string& answer) {
   if (!bk::host::HostOptions().trace) return;
-  bk::host::Write(bk::platform::Stream::kErr, call + " " + bk::AnsiToUtf8(argument) + " -> " + bk::AnsiToUtf8(answer) + "\n");
+  bk::host::Write(bk::platform::Stream::kErr,
+                  bk::FillPlaces(bk::host::kTrace, {call, bk::AnsiToUtf8(argument), bk::AnsiToUtf8(answer)}));
 }
 
 }  // namespace
@@ -68,8 +71,10 @@ BOOL __stdcall HTTPDownloadFunc(const char* path, const char* address) {
   }
   // Every failed download is told; a code is without a page when the first
   // download of its page failed (the second is only asked after a good one).
-  bk::host::Write(bk::platform::Stream::kErr, "download failed: " + bk::AnsiToUtf8(source) + ": " + failure + "\n");
-  if (run.fetched != source) run.no_page.push_back(std::string(bk::host::CodeInAddress(source)) + ": " + failure);
+  bk::host::Write(bk::platform::Stream::kErr, bk::FillPlaces(bk::host::kDownloadFailed, {bk::AnsiToUtf8(source), failure}));
+  if (run.fetched != source) {
+    run.no_page.push_back(bk::FillPlaces(bk::host::kCodeWithoutPage, {bk::host::CodeInAddress(source), failure}));
+  }
   return FALSE;
 }
 

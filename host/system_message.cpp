@@ -1,5 +1,7 @@
 #include "host/system_message.h"
 
+#include "host/messages.h"
+#include "text/fill_places.h"
 #include "text/utf8.h"
 
 namespace bk::host {
@@ -14,11 +16,12 @@ std::string ErrorReason(DWORD error, HMODULE module, std::string_view fallback) 
                         buffer[length - 1] == L' ' || buffer[length - 1] == L'.')) {
     --length;
   }
-  const std::string number = "error " + std::to_string(error);
+  const std::string number = FillPlaces(kErrorNumber, {std::to_string(error)});
   if (length > 0) {
-    return WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length)) + " (" + number + ")";
+    const std::string text = WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length));
+    return FillPlaces(kReasonAndNumber, {text, number});
   }
-  if (!fallback.empty()) return std::string(fallback) + " (" + number + ")";
+  if (!fallback.empty()) return FillPlaces(kReasonAndNumber, {fallback, number});
   return number;
 }
 

@@ -48,7 +48,9 @@ done
 # whole usage text.
 # shellcheck source=../../testsupport/cli_check.sh
 . "$root/testsupport/cli_check.sh"
-cli_check 0 'out:^使い方:' 'out:^終了コード: ' -- "${run[@]}" --help
+for help in --help -h '/?'; do
+  cli_check 0 'out:^使い方:' 'out:^終了コード: ' -- "${run[@]}" "$help"
+done
 cli_check 2 'err:「--bogus」という指定はありません' '!err:使い方:' -- "${run[@]}" --bogus
 cli_check 2 'err:--author の後ろに名前を書いてください' -- "${run[@]}" --author
 cli_check 2 'err:--label の後ろに出版社とレーベルを書いてください' -- "${run[@]}" --label only-one

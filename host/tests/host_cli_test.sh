@@ -17,7 +17,13 @@ plugin="$(win "$2")" work_win="$(win "$work")"
 # A virtual display, whatever the caller has.
 [ "${BK_VIRTUAL_DISPLAY:-}" = 1 ] || unset DISPLAY
 
-cli_check 0 'out:^usage: kuraloq.exe ' 'out:^  --nested-call PATH ' 'out:^Exit status: ' -- "${host[@]}" --help
+# Every way of asking for help; the exit statuses listed from the table as
+# the help always wrote them.
+for help in --help -h '/?'; do
+  cli_check 0 'out:^usage: kuraloq.exe ' 'out:^  --nested-call PATH ' 'out:^Exit status: ' \
+    'out:^Exit status: 0 a book was found, or no code was given; 1 no code gave a book;$' \
+    'out:^2 a usage error, or the plug-in cannot be loaded; 3 the run ended on an error\.$' -- "${host[@]}" "$help"
+done
 cli_check 0 'out:^usage: kuraloq.exe ' -- "${host[@]}" "$plugin" "$work_win" --help
 cli_check 2 'err:^kuraloq: --runs needs a value' -- "${host[@]}" "$plugin" "$work_win" --runs
 cli_check 2 'err:^kuraloq: --runs needs a number of at least 1, not "x"' -- "${host[@]}" --runs x "$plugin" "$work_win"

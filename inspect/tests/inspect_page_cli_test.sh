@@ -43,7 +43,9 @@ cli_check 0 'err:^inspect-page: 注意: 「.*utf8\.html」はUTF-8 のテキス�
   "${inspect[@]}" "$(path "$work/utf8.html")"
 cli_check 0 'err:^inspect-page: 注意: 「.*」はcharset=EUC-JP と宣言しています' 'out:^  2 Title +書名 +月夜の図書館$' -- \
   "${inspect[@]}" "$(path "$work/euc-declared.html")"
-cli_check 0 'out:^使い方: inspect-page ' 'out:^  --utf8 ' 'out:^終了コード: ' -- "${inspect[@]}" --help
+for help in --help -h '/?'; do
+  cli_check 0 'out:^使い方: inspect-page ' 'out:^  --utf8 ' 'out:^終了コード: ' -- "${inspect[@]}" "$help"
+done
 cli_check 2 'err:^inspect-page: 「--frobnicate」という指定はありません。' -- "${inspect[@]}" --frobnicate "$(path "$sample")"
 cli_check 2 'err:^inspect-page: --isbn の後ろに値を書いてください。' -- "${inspect[@]}" "$(path "$sample")" --isbn
 cli_check 2 'err:^inspect-page: 調べる商品ページのファイルを指定してください。' -- "${inspect[@]}"
