@@ -169,7 +169,9 @@ void Ask(HWND window, const WindowState& state) {
   SetText(window, control::kAnswer, FromAnsi(answer.text));
 }
 
-void ShowQuestionBoxes(HWND window) { EnableWindow(Item(window, control::kQuestionBox2), QuestionKind(window) == kAskLabel); }
+void ShowQuestionBoxes(HWND window) {
+  EnableWindow(Item(window, control::kQuestionBox2), QuestionKind(window) == kAskLabel);
+}
 
 void AskAboutName(HWND window, const WindowState& state, const std::wstring& name) {
   SendMessageW(Item(window, control::kQuestionKind), CB_SETCURSEL, kAskName, 0);

@@ -130,7 +130,8 @@ void AddReadingOfSelected(HWND window, WindowState& state) {
     SetText(window, control::kAddResult, Sentence(texts::kReadingNotSjis));
     return;
   }
-  const AddedReading added = AddReading(state.work_dir_ansi, logged->key_form, logged->name, reading, state.author_backup);
+  const AddedReading added =
+      AddReading(state.work_dir_ansi, logged->key_form, logged->name, reading, state.author_backup);
   if (!added.refusal.empty()) {
     SetText(window, control::kAddResult, FromAnsi(added.refusal));
     return;

@@ -92,7 +92,8 @@ void CreateControls(HWND window, WindowState& state) {
     item.pszText = name.data();
     SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
-  state.icons = ImageList_Create(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK, 2, 0);
+  state.icons =
+      ImageList_Create(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK, 2, 0);
   ImageList_AddIcon(state.icons, LoadIconA(nullptr, IDI_INFORMATION));
   ImageList_AddIcon(state.icons, LoadIconA(nullptr, IDI_WARNING));
   CreateLastLookupTab(window, state);

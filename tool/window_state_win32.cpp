@@ -38,7 +38,9 @@ std::wstring TextOf(HWND control) {
   return text;
 }
 
-void SetText(HWND window, int id, const std::wstring& text) { SetWindowTextW(Item(window, id), WithCrLf(text).c_str()); }
+void SetText(HWND window, int id, const std::wstring& text) {
+  SetWindowTextW(Item(window, id), WithCrLf(text).c_str());
+}
 
 void Tell(HWND window, const std::wstring& message) { SetText(window, control::kMessage, message); }
 
