@@ -30,6 +30,7 @@ constexpr Resolution k200 = {200, {12, 26}, {4, 35, 4, 4}};
 // and caption, which Wine keeps at every resolution.
 constexpr Size kFrame = {8, 27};
 
+// The controls' names, for the messages.
 #define CONTROL(name) \
   { control::name, #name }
 const std::map<int, std::string> kNames = {
@@ -130,11 +131,11 @@ TEST_P(WindowLayout, EveryControlInItsPlace) {
   for (const std::string& fault : c.known_faults) {
     if (problems.count(fault) == 0) fixed += fault + "\n";
   }
-  const std::string where = "client " + std::to_string(client.width) + " x " + std::to_string(client.height) +
-                            ", character " + std::to_string(font.char_width) + " x " +
-                            std::to_string(font.char_height) + "\n";
-  EXPECT_EQ(unexpected, "") << where << "known faults:\n" << known;
-  EXPECT_EQ(fixed, "") << where << "no longer found, drop them from known_faults";
+  std::ostringstream where;
+  where << c.resolution.percent << " %, client " << client.width << " x " << client.height << ", character "
+        << font.char_width << " x " << font.char_height << "\n";
+  EXPECT_EQ(unexpected, "") << where.str() << "known faults:\n" << known;
+  EXPECT_EQ(fixed, "") << where.str() << "no longer found, drop them from known_faults";
 }
 
 // At 100 % a label stands 4 pixels below its row's top and is a row high, so
