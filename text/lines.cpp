@@ -42,7 +42,11 @@ std::size_t BreakBefore(std::string_view text, std::size_t start, std::size_t li
 // FindByte, and only again once the split has passed them, so the text is read
 // once per break character.
 std::optional<std::string_view> LineReader::Next() {
-  if (start_ >= text_.size()) return std::nullopt;
+  if (start_ >= text_.size()) {
+    if (!owes_empty_line_) return std::nullopt;
+    owes_empty_line_ = false;
+    return text_.substr(text_.size());
+  }
   const std::size_t short_end = std::min(text_.size(), start_ + kShortLine);
   std::size_t end = BreakBefore(text_, start_, short_end);
   if (end == short_end && end < text_.size()) {
@@ -52,6 +56,7 @@ std::optional<std::string_view> LineReader::Next() {
     end = std::min(cr_, lf_);
   }
   const std::string_view line = text_.substr(start_, end - start_);
+  owes_empty_line_ = last_break_ == LastBreak::kStartsAnEmptyLine && end < text_.size();
   start_ = end == text_.size() ? end
                                : end + (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? 2 : 1);
   return line;

@@ -27,7 +27,7 @@ HWND CreateListView(HWND parent, int id, const std::vector<Column>& columns, int
   for (std::size_t i = 0; i < columns.size(); ++i) {
     LVCOLUMNW column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<wchar_t*>(columns[i].title);
+    column.pszText = const_cast<wchar_t*>(columns[i].title.c_str());
     column.cx = columns[i].width * char_width;
     SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }

@@ -11,7 +11,7 @@
 namespace bk::tool {
 
 struct Column {
-  const wchar_t* title;
+  std::wstring title;
   int width;  // in the font's average character widths
 };
 

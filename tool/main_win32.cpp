@@ -4,7 +4,9 @@
 #include <shellapi.h>
 
 #include "tool/remembered_folder_win32.h"
+#include "tool/sentence_win32.h"
 #include "tool/tool_window.h"
+#include "tool/window_texts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   bk::tool::ToolOptions options;
@@ -17,7 +19,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   options.memory_file = bk::tool::RememberedFolderFile();
   HWND window = bk::tool::CreateToolWindow(instance, options, show);
   if (!window) {
-    MessageBoxW(nullptr, L"窓を作れませんでした。", L"booklookup 確認ツール", MB_ICONERROR);
+    MessageBoxW(nullptr, bk::tool::Sentence(bk::tool::texts::kWindowNotMade).c_str(),
+                bk::tool::Sentence(bk::tool::texts::kTitle).c_str(), MB_ICONERROR);
     return 1;
   }
   return bk::tool::RunToolWindow(window);

@@ -7,57 +7,11 @@
 
 #include <string>
 
+#include "tool/window_controls.h"
+
 namespace bk::tool {
 
 inline constexpr wchar_t kToolWindowClass[] = L"BooklookupToolWindow";
-
-// The controls, by the ids a test finds them with (GetDlgItem).
-namespace control {
-enum : int {
-  kFolderLabel = 100,
-  kFolderBox,
-  kBrowseFolder,
-  kLoadFolder,
-  kSettingsLabel,
-  kSettingsBox,
-  kBrowseSettings,
-  kMessage,  // the window's one line for what went wrong
-  kTabs,
-  // 前回の検索
-  kLogHeader,
-  kLogList,
-  kNamesList,
-  kKeyForm,
-  kReadingLabel,
-  kReadingBox,
-  kAddReading,
-  kAddResult,
-  // データファイル
-  kFilesSummary,
-  kFindingsList,
-  kNeighbours,
-  kRecheck,
-  kOpenNotepad,
-  kQuestionKind,
-  kQuestionBox,
-  kQuestionBox2,
-  kAsk,
-  kAnswer,
-  // ページ
-  kPageLabel,
-  kPageBox,
-  kBrowsePage,
-  kIsbnLabel,
-  kIsbnBox,
-  kShowPage,
-  kPageWarnings,
-  kFieldsList,
-  kResultLabel,
-  kResultLine,
-};
-}  // namespace control
-
-enum Tab : int { kLastLookupTab = 0, kDataFilesTab = 1, kPageTab = 2 };
 
 // The kinds of the question box, in its list's order.
 enum Question : int { kAskName = 0, kAskLabel = 1, kAskCode = 2 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +84,27 @@ TEST(SplitLines, Breaks) {
     SCOPED_TRACE(testing::PrintToString(c.text));
     const auto lines = SplitLines(c.text);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.lines);
+  }
+}
+
+// Numbered as an editor numbers them, the same lines and one empty line more
+// when the text is empty or ends in a break; also beyond a short line, where
+// the breaks are searched for.
+TEST(LineReader, LastBreakStartsAnEmptyLine) {
+  std::vector<LinesCase> cases(std::begin(kLinesCases), std::end(kLinesCases));
+  for (LinesCase& c : cases) {
+    if (c.text.empty() || c.text.back() == '\r' || c.text.back() == '\n') c.lines.emplace_back();
+  }
+  const std::string long_line(40, 'x');
+  cases.push_back({long_line + "\r", {long_line, ""}});
+  cases.push_back({long_line + "\r\n" + long_line, {long_line, long_line}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    LineReader reader(c.text, LastBreak::kStartsAnEmptyLine);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string_view> line = reader.Next()) lines.emplace_back(*line);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FALSE(reader.Next());
   }
 }
 
