@@ -283,12 +283,25 @@ LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
   } else if (message == WM_GETMINMAXINFO) {
     auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-    limits->ptMinTrackSize = {kSmallestWindow.width, kSmallestWindow.height};
+    const Size smallest = ScaledForDpi(kSmallestWindow, static_cast<int>(GetDpiForWindow(window)));
+    limits->ptMinTrackSize = {smallest.width, smallest.height};
     return 0;
   } else if (WindowState* state = StateOf(window)) {
     return HandleStateMessage(window, *state, message, wparam, lparam);
   }
   return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// The opening size grows with the resolution the window opens at, as its
+// font does, but never beyond the screen's work area.
+void OpenAtResolution(HWND window) {
+  const Size size = ScaledForDpi(kOpeningWindow, static_cast<int>(GetDpiForWindow(window)));
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  SetWindowPos(window, nullptr, 0, 0, std::min<int>(size.width, work.right - work.left),
+               std::min<int>(size.height, work.bottom - work.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // What the window says when an action could not finish, made before the
@@ -343,6 +356,7 @@ HWND CreateToolWindow(HINSTANCE instance, const ToolOptions& options, int show) 
                                 kOpeningWindow.width, kOpeningWindow.height, nullptr, nullptr, instance,
                                 const_cast<ToolOptions*>(&options));
   if (!window) return nullptr;
+  OpenAtResolution(window);
   ShowWindow(window, show);
   const std::wstring folder =
       options.work_dir.empty() ? RememberedFolder(options.memory_file) : options.work_dir;

@@ -37,6 +37,10 @@ struct TabArea {
 
 using Placed = std::vector<PlacedControl>;
 
+// A label stands this much below its box's top, so that its text lines up
+// with the box's; it ends where the box does, above the next row.
+constexpr int kLabelDrop = 4;
+
 void Place(Placed& placed, int id, int x, int y, int width, int height) {
   placed.push_back({id, {x, y, width, height}});
 }
@@ -46,12 +50,12 @@ int PlaceAboveTabs(Placed& placed, Size client, const Units& u) {
   const int m = u.m, row = u.row, button = u.button, label = u.label;
   const int w = client.width - 2 * m;
   int y = m;
-  Place(placed, control::kFolderLabel, m, y + 4, label, row);
+  Place(placed, control::kFolderLabel, m, y + kLabelDrop, label, row - kLabelDrop);
   Place(placed, control::kFolderBox, m + label, y, w - label - 2 * (button + m), row);
   Place(placed, control::kBrowseFolder, client.width - 2 * button - 2 * m, y, button, row);
   Place(placed, control::kLoadFolder, client.width - button - m, y, button, row);
   y += row + m / 2;
-  Place(placed, control::kSettingsLabel, m, y + 4, label, row);
+  Place(placed, control::kSettingsLabel, m, y + kLabelDrop, label, row - kLabelDrop);
   Place(placed, control::kSettingsBox, m + label, y, w - label - button - m, row);
   Place(placed, control::kBrowseSettings, client.width - button - m, y, button, row);
   y += row + m / 2;
@@ -127,10 +131,10 @@ void PlacePageTab(Placed& placed, const TabArea& a, const Units& u) {
   const int small = u.cw * 10;
   const int isbn = u.cw * 18;
   const int page_box = aw - small - button - small - isbn - button - 4 * m;
-  Place(placed, control::kPageLabel, x, t + 4, small, row);
+  Place(placed, control::kPageLabel, x, t + kLabelDrop, small, row - kLabelDrop);
   Place(placed, control::kPageBox, x + small, t, page_box, row);
   Place(placed, control::kBrowsePage, x + small + page_box + m, t, button, row);
-  Place(placed, control::kIsbnLabel, x + small + page_box + button + 2 * m, t + 4, small, row);
+  Place(placed, control::kIsbnLabel, x + small + page_box + button + 2 * m, t + kLabelDrop, small, row - kLabelDrop);
   Place(placed, control::kIsbnBox, x + 2 * small + page_box + button + 2 * m, t, isbn, row);
   Place(placed, control::kShowPage, x + aw - button, t, button, row);
   t += row + m / 2;
@@ -161,6 +165,10 @@ std::vector<PlacedControl> LayOutWindow(Size client, FontMetrics font, Inset tab
   PlaceDataFilesTab(placed, area, u);
   PlacePageTab(placed, area, u);
   return placed;
+}
+
+Size ScaledForDpi(Size at_96_dpi, int dpi) {
+  return {at_96_dpi.width * dpi / 96, at_96_dpi.height * dpi / 96};
 }
 
 }  // namespace bk::tool

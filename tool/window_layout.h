@@ -37,10 +37,14 @@ struct Inset {
   int bottom;
 };
 
-// The window's size as it opens, and the smallest it can be made: in
-// pixels, whatever the resolution.
+// The window's size as it opens, and the smallest it can be made, at 96 dpi
+// (100 %); at another resolution both grow with the font (ScaledForDpi), so
+// that the smallest window still holds every row.
 inline constexpr Size kOpeningWindow = {960, 720};
 inline constexpr Size kSmallestWindow = {640, 480};
+
+// A size at 96 dpi, at dpi.
+Size ScaledForDpi(Size at_96_dpi, int dpi);
 
 struct PlacedControl {
   int id;

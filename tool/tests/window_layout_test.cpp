@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -105,12 +105,8 @@ Problems LayoutProblems(Size client, FontMetrics font, Inset inset) {
 
 struct LayoutCase {
   const char* what;
-  Size window;  // the window's outer size
+  Size window_at_96_dpi;  // the window's outer size at 100 %, grown with the resolution
   Resolution resolution;
-  // KNOWN FAULTS of the present arithmetic, found by this test and reported,
-  // not yet fixed. The case passes while exactly these are found: a new
-  // fault fails it, and so does a fixed one, whose line then goes.
-  std::vector<std::string> known_faults;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
@@ -119,84 +115,24 @@ class WindowLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(WindowLayout, EveryControlInItsPlace) {
   const LayoutCase& c = GetParam();
-  const Size client = {c.window.width - kFrame.width, c.window.height - kFrame.height};
+  const Size window = ScaledForDpi(c.window_at_96_dpi, c.resolution.percent * 96 / 100);
+  const Size client = {window.width - kFrame.width, window.height - kFrame.height};
   const FontMetrics& font = c.resolution.font;
-  const Problems problems = LayoutProblems(client, font, c.resolution.tab_inset);
-  std::string unexpected, known;
-  for (const auto& [what, places] : problems) {
-    const bool is_known = std::find(c.known_faults.begin(), c.known_faults.end(), what) != c.known_faults.end();
-    (is_known ? known : unexpected) += what + places + "\n";
+  std::string found;
+  for (const auto& [what, places] : LayoutProblems(client, font, c.resolution.tab_inset)) {
+    found += what + places + "\n";
   }
-  std::string fixed;
-  for (const std::string& fault : c.known_faults) {
-    if (problems.count(fault) == 0) fixed += fault + "\n";
-  }
-  std::ostringstream where;
-  where << c.resolution.percent << " %, client " << client.width << " x " << client.height << ", character "
-        << font.char_width << " x " << font.char_height << "\n";
-  EXPECT_EQ(unexpected, "") << where.str() << "known faults:\n" << known;
-  EXPECT_EQ(fixed, "") << where.str() << "no longer found, drop them from known_faults";
+  EXPECT_EQ(found, "") << c.resolution.percent << " %, client " << client.width << " x " << client.height
+                       << ", character " << font.char_width << " x " << font.char_height;
 }
 
-// At 100 % a label stands 4 pixels below its row's top and is a row high, so
-// it reaches 1 pixel into the line below, the row's gap being 3. The
-// smallest window is 640 x 480 pixels at every resolution, and the rows are
-// measured in characters, so at 150 % and 200 % the smallest window cannot
-// hold the tabs' rows; at 200 % the data files' tab needs more than the
-// opening window's height.
-const std::vector<std::string> kLabelsInTheLineBelow = {
-    "kSettingsLabel overlaps kMessage",
-    "kPageLabel overlaps kPageWarnings",
-    "kIsbnLabel overlaps kPageWarnings",
-};
-
+// The smallest window is the tightest: every row of the fullest tab must
+// still fit, at each resolution.
 INSTANTIATE_TEST_SUITE_P(
     SizesAndResolutions, WindowLayout,
-    testing::Values(
-        LayoutCase{"smallest_100", kSmallestWindow, k100, kLabelsInTheLineBelow},
-        LayoutCase{"opening_100", kOpeningWindow, k100, kLabelsInTheLineBelow},
-        LayoutCase{"opening_150", kOpeningWindow, k150, {}},
-        LayoutCase{"smallest_150",
-                   kSmallestWindow,
-                   k150,
-                   {
-                       "kFindingsList has a negative size",
-                       "kPageBox has a negative size",
-                       "kFilesSummary overlaps kNeighbours",
-                       "kFilesSummary overlaps kRecheck",
-                       "kFilesSummary overlaps kOpenNotepad",
-                       "kPageLabel overlaps kBrowsePage",
-                   }},
-        LayoutCase{"opening_200", kOpeningWindow, k200, {"kFindingsList has a negative size"}},
-        LayoutCase{"smallest_200",
-                   kSmallestWindow,
-                   k200,
-                   {
-                       "kFolderBox has a negative size",
-                       "kLogList has a negative size",
-                       "kFindingsList has a negative size",
-                       "kNeighbours leaves the tab's area",
-                       "kRecheck leaves the tab's area",
-                       "kOpenNotepad leaves the tab's area",
-                       "kQuestionBox has a negative size",
-                       "kQuestionBox2 has a negative size",
-                       "kPageBox has a negative size",
-                       "kBrowsePage leaves the client area",
-                       "kBrowsePage leaves the tab's area",
-                       "kFolderLabel overlaps kBrowseFolder",
-                       "kMessage overlaps kNeighbours",
-                       "kMessage overlaps kRecheck",
-                       "kLogHeader overlaps kNamesList",
-                       "kLogHeader overlaps kKeyForm",
-                       "kFilesSummary overlaps kNeighbours",
-                       "kFilesSummary overlaps kQuestionKind",
-                       "kFilesSummary overlaps kQuestionBox",
-                       "kFilesSummary overlaps kQuestionBox2",
-                       "kFilesSummary overlaps kAsk",
-                       "kFilesSummary overlaps kAnswer",
-                       "kPageLabel overlaps kBrowsePage",
-                       "kPageLabel overlaps kIsbnLabel",
-                   }}),
+    testing::Values(LayoutCase{"smallest_100", kSmallestWindow, k100}, LayoutCase{"opening_100", kOpeningWindow, k100},
+                    LayoutCase{"smallest_150", kSmallestWindow, k150}, LayoutCase{"opening_150", kOpeningWindow, k150},
+                    LayoutCase{"smallest_200", kSmallestWindow, k200}, LayoutCase{"opening_200", kOpeningWindow, k200}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
