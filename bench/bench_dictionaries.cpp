@@ -58,9 +58,11 @@ BENCHMARK(BM_ReadDictionaryBytes)->Unit(benchmark::kMillisecond);
 void BM_DictionariesPerBook(benchmark::State& state) {
   const Fixture& fixture = FixtureOf(kAuthorLines);
   const ContributorList list = CreditsOfOneBook(fixture);
+  TBase book;
+  Dictionaries dictionaries;
   for (auto _ : state) {
-    DictionariesOfOneBook(fixture, list);
-    benchmark::DoNotOptimize(Book[field::OtherContributors].data());
+    DictionariesOfOneBook(fixture, list, book, dictionaries);
+    benchmark::DoNotOptimize(book[field::OtherContributors].data());
   }
 }
 BENCHMARK(BM_DictionariesPerBook)->Unit(benchmark::kMillisecond);
@@ -72,8 +74,11 @@ bool PrintRatio(const bench::Mode& mode) {
   const int rounds = mode.Pick(400, 100);
   const Fixture& fixture = FixtureOf(mode.Pick(kAuthorLines, kQuickAuthorLines));
   const ContributorList list = CreditsOfOneBook(fixture);
+  TBase book;
+  Dictionaries dictionaries;
   const auto [read_ms, book_ms] = bench::PairedFastest(
-      rounds, [&] { ReadTheDictionaries(fixture); }, [&] { DictionariesOfOneBook(fixture, list); });
+      rounds, [&] { ReadTheDictionaries(fixture); },
+      [&] { DictionariesOfOneBook(fixture, list, book, dictionaries); });
   std::uintmax_t bytes = 0;
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat"}) {
     bytes += std::filesystem::file_size(fixture.dir / name);

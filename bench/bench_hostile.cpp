@@ -14,12 +14,10 @@
 
 #include "bench/bench_support.h"
 #include "book/book_steps.h"
-#include "contributors/author_dictionary.h"
-#include "contributors/label_dictionary.h"
 #include "page/parse_product_page.h"
 #include "record/record.h"
 #include "record/result_line.h"
-#include "record/run_state.h"
+#include "testsupport/own_lookup.h"
 
 namespace bk {
 namespace {
@@ -196,14 +194,12 @@ class Prepared {
 
   // The steps of the lookup run for one book, from this folder.
   void RunBook() const {
-    WorkDir = dir_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
-    BeginBook(kCode);
-    if (ParseProductPage(page_, kImagePrefix)) {
-      CompleteBook();
-      benchmark::DoNotOptimize(ResultLine(Book));
+    test::OwnLookup own(dir_.string() + static_cast<char>(std::filesystem::path::preferred_separator));
+    BeginBook(own.lookup, kCode);
+    if (ParseProductPage(own.lookup, page_, kImagePrefix)) {
+      CompleteBook(own.book, own.dictionaries.label);
+      benchmark::DoNotOptimize(ResultLine(own.book));
     }
-    FreeAuthorDictionary();
-    FreeLabelDictionary();
   }
 
  private:

@@ -25,7 +25,7 @@
 #include "page/parse_product_page.h"
 #include "platform/files.h"
 #include "record/record.h"
-#include "record/run_state.h"
+#include "testsupport/own_lookup.h"
 
 namespace bk {
 namespace {
@@ -47,7 +47,6 @@ struct Pages {
 
   Pages(std::size_t one_line_size, int short_lines_count)
       : dir(bench::MakeFolder("bk_bench_page_" + std::to_string(one_line_size))) {
-    WorkDir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
     realistic_text = ProductPage(300 * 1024);
     realistic = bench::WriteFile(dir / "Temp.html", realistic_text);
     realistic_bytes = realistic_text.size();
@@ -72,9 +71,11 @@ const Pages& ThePages(const bench::Mode& mode = {}) {
       .first->second;
 }
 
+// In the page's own folder, as the run parses the page in its working folder.
 bool ParseOnce(const std::string& path) {
-  Book.Clear();
-  return ParseProductPage(path, kImagePrefix).has_value();
+  test::OwnLookup own(std::filesystem::path(path).parent_path().string() +
+                      static_cast<char>(std::filesystem::path::preferred_separator));
+  return ParseProductPage(own.lookup, path, kImagePrefix).has_value();
 }
 
 std::size_t MemchrPass(const std::string& bytes) {

@@ -18,7 +18,7 @@
 #include "contributors/contributor_list.h"
 #include "page/parse_product_page.h"
 #include "record/record.h"
-#include "record/run_state.h"
+#include "testsupport/own_lookup.h"
 
 namespace bk {
 namespace {
@@ -45,9 +45,9 @@ ContributorList Credits(std::size_t count) {
 }
 
 void Place(const ContributorList& list) {
-  Book.Clear();
-  AssignContributors(list, true, true, true, "");
-  benchmark::DoNotOptimize(Book[field::OtherContributors].data());
+  TBase book;
+  AssignContributors(book, DictionaryText(), list, true, true, true, "");
+  benchmark::DoNotOptimize(book[field::OtherContributors].data());
 }
 
 void BM_AssignContributors(benchmark::State& state) {
@@ -114,26 +114,26 @@ bool PrintPageFigures(const bench::Mode& mode, std::size_t count) {
   const std::filesystem::path dir = bench::MakeFolder("bk_bench_placement");
   const std::string page = PageOfCredits(count);
   const std::string path = bench::WriteFile(dir / "Temp.html", page);
-  WorkDir = dir.string() + "/";
+  test::OwnLookup own(dir.string() + "/");
   std::vector<double> parse_ms;
   std::size_t placed = 0;
   for (int round = 0; round < 5; ++round) {
-    Book.Clear();
+    own.book.Clear();
     const double start = CpuMilliseconds();
-    ParseProductPage(path, "https://img.example/");
+    ParseProductPage(own.lookup, path, "https://img.example/");
     parse_ms.push_back(CpuMilliseconds() - start);
-    placed = Book[field::OtherContributors].size();
+    placed = own.book[field::OtherContributors].size();
   }
   std::printf("page of %zu bytes crediting %zu people (other contributors %zu bytes): whole parse "
               "%.1f ms processor time, median of 5 (first %.1f ms)\n",
               page.size(), count, placed, Median(parse_ms), parse_ms[0]);
-  Book.Clear();
-  const std::size_t peak = bench::PeakBytesOf([&] { ParseProductPage(path, "https://img.example/"); });
+  own.book.Clear();
+  const std::size_t peak = bench::PeakBytesOf([&] { ParseProductPage(own.lookup, path, "https://img.example/"); });
   const double per_byte = static_cast<double>(peak) / page.size();
   const double limit = mode.Limit(20);
   std::printf("the same parse holds at most %.1f MB at once: %.1f bytes per byte of the page (limit %.0f)%s\n",
               peak / 1048576.0, per_byte, limit, bench::Verdict(per_byte, limit));
-  Book.Clear();
+  own.book.Clear();
   std::filesystem::remove_all(dir);
   return per_byte < limit;
 }

@@ -16,17 +16,15 @@
 
 #include "bench/bench_support.h"
 #include "book/book_steps.h"
-#include "contributors/author_dictionary.h"
-#include "contributors/label_dictionary.h"
 #include "page/parse_product_page.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "record/record.h"
 #include "record/result_line.h"
-#include "record/run_state.h"
 #include "runlog/kept_pages.h"
 #include "runlog/log_file.h"
 #include "runlog/notes.h"
+#include "testsupport/own_lookup.h"
 
 namespace bk {
 namespace {
@@ -50,34 +48,34 @@ std::vector<std::string> Codes(const std::vector<Sample>& samples) {
 
 // The lookup of kCodes codes, the sample books in turn; the records of the
 // books found, as the run has them when it notes them in the log.
-std::vector<TBase> LookUp(const std::vector<Sample>& samples, const std::string& page_file) {
+std::vector<TBase> LookUp(const std::string& work_dir, const std::vector<Sample>& samples,
+                          const std::string& page_file) {
+  test::OwnLookup own(work_dir);
   std::vector<TBase> books;
   std::vector<std::string> lines;
   for (int i = 0; i < kCodes; ++i) {
     const Sample& sample = samples[i % samples.size()];
     platform::CopyFileTo(sample.page, page_file);
-    BeginBook(sample.code);
-    if (!ParseProductPage(page_file, "https://img.example/")) continue;
-    CompleteBook();
-    lines.push_back(ResultLine(Book));
-    books.push_back(Book);
+    BeginBook(own.lookup, sample.code);
+    if (!ParseProductPage(own.lookup, page_file, "https://img.example/")) continue;
+    CompleteBook(own.book, own.dictionaries.label);
+    lines.push_back(ResultLine(own.book));
+    books.push_back(own.book);
   }
-  WriteResultFile(WorkDir + "result.txt", lines);
-  FreeAuthorDictionary();
-  FreeLabelDictionary();
+  WriteResultFile(work_dir + "result.txt", lines);
   return books;
 }
 
 // What the run does for its log in that lookup.
-void Log(const std::vector<std::string>& codes, const std::vector<TBase>& books) {
-  RemoveKeptPages(WorkDir);
-  RunLog log = StartRunLog("1.2.3", platform::Now(), WorkDir + "result.txt", codes);
+void Log(const std::string& work_dir, const std::vector<std::string>& codes, const std::vector<TBase>& books) {
+  RemoveKeptPages(work_dir);
+  RunLog log = StartRunLog("1.2.3", platform::Now(), work_dir + "result.txt", codes);
   for (std::size_t i = 0; i < books.size(); ++i) {
     log.codes[i].code = codes[i];
     NoteBook(log, log.codes[i], books[i], {books[i][field::Author1], books[i][field::Author2]});
   }
   EndRunLog(log, RunEnd::kAllLookedUp, "", static_cast<int>(books.size()));
-  WriteRunLog(WorkDir, log);
+  WriteRunLog(work_dir, log);
 }
 
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -99,14 +97,14 @@ int Run() {
   for (const auto& entry : fs::directory_iterator(source / "sample-site")) {
     if (entry.path().extension() == ".html") samples.push_back({entry.path().stem().string(), entry.path().string()});
   }
-  WorkDir = dir.string() + "/";
-  const std::string page_file = WorkDir + "Temp.html";
+  const std::string work_dir = dir.string() + "/";
+  const std::string page_file = work_dir + "Temp.html";
   const std::vector<std::string> codes = Codes(samples);
   std::vector<double> lookup_ms, log_ms;
   for (int round = 0; round < kRounds; ++round) {
     std::vector<TBase> books;
-    lookup_ms.push_back(Timed([&] { books = LookUp(samples, page_file); }));
-    log_ms.push_back(Timed([&] { Log(codes, books); }));
+    lookup_ms.push_back(Timed([&] { books = LookUp(work_dir, samples, page_file); }));
+    log_ms.push_back(Timed([&] { Log(work_dir, codes, books); }));
   }
   const double lookup = bench::Median(lookup_ms);
   const double log = bench::Median(log_ms);

@@ -84,9 +84,10 @@ void BM_ClassifyCreditsManyNames(benchmark::State& state) {
 }
 
 void RunTitle(benchmark::State& state, const std::string& title) {
+  TBase book;
   for (auto _ : state) {
-    Book[field::Volume].clear();
-    benchmark::DoNotOptimize(SplitTitleVolume(title));
+    book[field::Volume].clear();
+    benchmark::DoNotOptimize(SplitTitleVolume(book, title));
   }
   Finish(state, title.size());
 }

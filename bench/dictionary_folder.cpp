@@ -68,8 +68,6 @@ DictionaryFolder::DictionaryFolder(int lines) {
 }
 
 DictionaryFolder::~DictionaryFolder() {
-  FreeAuthorDictionary();
-  FreeLabelDictionary();
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 }
@@ -80,15 +78,16 @@ ContributorList CreditsOfOneBook(const DictionaryFolder& folder) {
   return list;
 }
 
-void DictionariesOfOneBook(const DictionaryFolder& folder, const ContributorList& list) {
-  Book.Clear();
-  Book[field::Isbn] = "9784150123456";
-  LoadAuthorDictionary(folder.work_dir);
-  LookupPublisher(folder.work_dir);
-  LoadLabelDictionary(folder.work_dir);
-  AssignContributors(list, true, true, true, "");
-  Book[field::Label] = "\x95\xb6\x8c\xc9";  // 文庫
-  LookupLabel();
+void DictionariesOfOneBook(const DictionaryFolder& folder, const ContributorList& list, TBase& book,
+                           Dictionaries& dictionaries) {
+  book.Clear();
+  book[field::Isbn] = "9784150123456";
+  LoadAuthorDictionary(dictionaries.author, folder.work_dir);
+  LookupPublisher(book, folder.work_dir);
+  LoadLabelDictionary(dictionaries.label, folder.work_dir);
+  AssignContributors(book, dictionaries.author, list, true, true, true, "");
+  book[field::Label] = "\x95\xb6\x8c\xc9";  // 文庫
+  LookupLabel(book, dictionaries.label);
 }
 
 }  // namespace bk::bench

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "contributors/contributor_list.h"
+#include "contributors/dictionaries.h"
+#include "record/record.h"
 
 namespace bk::bench {
 
@@ -30,8 +32,10 @@ struct DictionaryFolder {
 // The credits of one book as the page parse lists them.
 ContributorList CreditsOfOneBook(const DictionaryFolder& folder);
 
-// What the run does with the dictionaries for one book: reload all three,
-// look the publisher up, place the credits, look the label up.
-void DictionariesOfOneBook(const DictionaryFolder& folder, const ContributorList& list);
+// What the run does with the dictionaries for one book: reload all three
+// (held in `dictionaries` from one book to the next), look the publisher up,
+// place the credits, look the label up, into `book`.
+void DictionariesOfOneBook(const DictionaryFolder& folder, const ContributorList& list, TBase& book,
+                           Dictionaries& dictionaries);
 
 }  // namespace bk::bench

@@ -15,7 +15,7 @@
 #include "bench/timed_rounds.h"
 #include "page/parse_product_page.h"
 #include "record/record.h"
-#include "record/run_state.h"
+#include "testsupport/own_lookup.h"
 
 namespace bk::bench {
 namespace {
@@ -40,10 +40,10 @@ double MedianMilliseconds(Work&& work) {
 double PageParseMilliseconds() {
   const std::filesystem::path dir = MakeFolder("bk_shipped_cost_page");
   const std::string page = WriteFile(dir / "Temp.html", ProductPage(300 * 1024));
-  WorkDir = dir.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+  test::OwnLookup own(dir.string() + static_cast<char>(std::filesystem::path::preferred_separator));
   const double ms = MedianMilliseconds([&] {
-    Book.Clear();
-    ParseProductPage(page, kImagePrefix);
+    own.book.Clear();
+    ParseProductPage(own.lookup, page, kImagePrefix);
   });
   std::filesystem::remove_all(dir);
   return ms;
@@ -52,7 +52,9 @@ double PageParseMilliseconds() {
 double DictionariesMilliseconds() {
   const DictionaryFolder folder(kAuthorLines);
   const ContributorList list = CreditsOfOneBook(folder);
-  return MedianMilliseconds([&] { DictionariesOfOneBook(folder, list); });
+  TBase book;
+  Dictionaries dictionaries;
+  return MedianMilliseconds([&] { DictionariesOfOneBook(folder, list, book, dictionaries); });
 }
 
 }  // namespace

@@ -3,23 +3,22 @@
 #include "contributors/author_dictionary.h"
 #include "contributors/label_dictionary.h"
 #include "contributors/publisher_dictionary.h"
-#include "record/record.h"
-#include "record/run_state.h"
 #include "title/volume_digits.h"
 
 namespace bk {
 
-void BeginBook(std::string_view input_line) {
-  Book.Clear();
-  Book[field::Isbn] = input_line;
-  LoadAuthorDictionary(WorkDir);
-  LookupPublisher(WorkDir);  // by the whole input line's publisher prefix
-  LoadLabelDictionary(WorkDir);
+void BeginBook(const Lookup& lookup, std::string_view input_line) {
+  TBase& book = lookup.book;
+  book.Clear();
+  book[field::Isbn] = input_line;
+  LoadAuthorDictionary(lookup.dictionaries.author, lookup.work_dir);
+  LookupPublisher(book, lookup.work_dir);  // by the whole input line's publisher prefix
+  LoadLabelDictionary(lookup.dictionaries.label, lookup.work_dir);
 }
 
-void CompleteBook() {
-  LookupLabel();
-  Book[field::Volume] = VolumeDigits(Book[field::Volume]);
+void CompleteBook(TBase& book, const DictionaryText& label_dictionary) {
+  LookupLabel(book, label_dictionary);
+  book[field::Volume] = VolumeDigits(book[field::Volume]);
 }
 
 }  // namespace bk

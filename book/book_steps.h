@@ -4,14 +4,17 @@
 
 #include <string_view>
 
+#include "page/lookup.h"
+
 namespace bk {
 
-// Clears Book, puts the input line into Isbn and reads the dictionaries in
-// WorkDir again (author, publisher by the line's prefix, label).
-void BeginBook(std::string_view input_line);
+// Clears the lookup's book, puts the input line into Isbn and reads the
+// dictionaries in its working folder again (author, publisher by the line's
+// prefix, label).
+void BeginBook(const Lookup& lookup, std::string_view input_line);
 
 // After a successful parse: the label from the label dictionary, and the
 // volume reduced to its digits.
-void CompleteBook();
+void CompleteBook(TBase& book, const DictionaryText& label_dictionary);
 
 }  // namespace bk

@@ -76,18 +76,13 @@ Outcome Unreadable(std::string_view name, const platform::FileError& e, std::str
 }  // namespace
 
 StoredAuthor StoredAuthorFor(std::string_view work_dir, std::string_view name) {
-  Book.Clear();
-  try {
-    LoadAuthorDictionary(work_dir);
-  } catch (const platform::FileError&) {
-    FreeAuthorDictionary();
-    throw;
-  }
+  TBase book;
+  DictionaryText dictionary;
+  LoadAuthorDictionary(dictionary, work_dir);
   ContributorList list;
   list.Add("1" + std::string(name));  // a credit with the authors' role code
-  AssignContributors(list, true, true, true, "");
-  FreeAuthorDictionary();
-  return {Book[field::Author1], Book[field::Author1Reading], Book[field::Author1Extra]};
+  AssignContributors(book, dictionary, list, true, true, true, "");
+  return {book[field::Author1], book[field::Author1Reading], book[field::Author1Extra]};
 }
 
 Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
@@ -126,6 +121,7 @@ Outcome AskAuthor(std::string_view work_dir, std::string_view name) {
 Outcome AskLabel(std::string_view work_dir, std::string_view publisher, std::string_view label) {
   std::string out = FillWhole(kLabelQuestion, {std::string(publisher), std::string(label)}) + "\n";
   Where where;
+  TBase book;
   try {
     std::string text;
     if (LoadForQuestion(work_dir, kLabelDictionaryFile, text, out)) {
@@ -136,23 +132,22 @@ Outcome AskLabel(std::string_view work_dir, std::string_view publisher, std::str
       AdviseOther(where, out);
     }
     // What a run stores after a page that shows this publisher and label.
-    Book.Clear();
-    Book[field::Publisher] = publisher;
-    Book[field::Label] = label;
-    LoadLabelDictionary(work_dir);
-    LookupLabel();
-    FreeLabelDictionary();
+    book[field::Publisher] = publisher;
+    book[field::Label] = label;
+    DictionaryText dictionary;
+    LoadLabelDictionary(dictionary, work_dir);
+    LookupLabel(book, dictionary);
   } catch (const platform::FileError& e) {
-    FreeLabelDictionary();
     return Unreadable(kLabelDictionaryFile, e, out);
   }
-  out += FillWhole(kQueryStoredLabel, {Book[field::Label]}) + "\n";
+  out += FillWhole(kQueryStoredLabel, {book[field::Label]}) + "\n";
   return {out, StatusOf(where)};
 }
 
 Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
   std::string out = FillWhole(kPublisherQuestion, {std::string(code)}) + "\n";
   Where where;
+  TBase book;
   try {
     std::string text;
     if (LoadForQuestion(work_dir, kPublisherDictionaryFile, text, out)) {
@@ -171,13 +166,12 @@ Outcome AskPublisher(std::string_view work_dir, std::string_view code) {
       }
     }
     // What a run stores before the page is read.
-    Book.Clear();
-    Book[field::Isbn] = code;
-    LookupPublisher(work_dir);
+    book[field::Isbn] = code;
+    LookupPublisher(book, work_dir);
   } catch (const platform::FileError& e) {
     return Unreadable(kPublisherDictionaryFile, e, out);
   }
-  const std::string& publisher = Book[field::Publisher];
+  const std::string& publisher = book[field::Publisher];
   out += (publisher.empty() ? std::string(kQueryNoPublisher)
                             : FillWhole(kQueryStoredPublisher, {publisher})) +
          "\n";

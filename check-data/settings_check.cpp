@@ -105,8 +105,8 @@ FileReport CheckSettings(std::string_view path, std::string_view raw) {
   if (IsMisread(saved) && ReportForeignEncoding(raw, saved, kSettingsConsequence, report)) return report;
   CheckKeys(raw, report);
   // The values exactly as a run fills them into an empty record.
-  Book.Clear();
-  FillRecordDefaults(path);
+  TBase book;
+  FillRecordDefaults(book, path);
   std::vector<std::string_view> shown;  // both tax fields share one key
   std::size_t written = 0;
   for (const StatusDefault& d : kStatusDefaults) {
@@ -115,7 +115,7 @@ FileReport CheckSettings(std::string_view path, std::string_view raw) {
     const bool is_written = IsWritten(path, d.key);
     written += is_written ? 1 : 0;
     report.Add(Severity::kInfo, 0, is_written ? kSettingValue : kSettingDefault,
-               {d.key, std::string(FieldName(d.field)), Book[d.field]});
+               {d.key, std::string(FieldName(d.field)), book[d.field]});
   }
   report.summary = FillQuoted(kSettingsSummary, {Number(written)});
   return report;

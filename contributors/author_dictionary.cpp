@@ -20,8 +20,6 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kOpenBracket = "\x81m";   // ［
 constexpr std::string_view kCloseBracket = "\x81n";  // ］
 
-DictionaryText AuthorDictionary;
-
 void TakeColumns(const DictionaryColumns& columns, Credit& credit) {
   credit.name = columns[0];
   credit.dictionary_reading = columns[1];
@@ -30,11 +28,10 @@ void TakeColumns(const DictionaryColumns& columns, Credit& credit) {
 
 // Name, reading and extra text from the columns after the first place where
 // each credit's key stands in the dictionary, read for all credits together.
-void LookUp(std::vector<Credit>& credits) {
+void LookUp(std::string_view text, std::vector<Credit>& credits) {
   std::vector<std::string> keys;
   keys.reserve(credits.size());
   for (const Credit& credit : credits) keys.push_back(AuthorKey(credit.page_name));
-  const std::string_view text = AuthorDictionary.text;
   const std::vector<std::size_t> found = FindEachFirst(text, keys);
   std::vector<std::size_t> found_credits, rest_starts;
   for (std::size_t i = 0; i < credits.size(); ++i) {
@@ -56,13 +53,15 @@ void LookUp(std::vector<Credit>& credits) {
 // so that stays cheap.
 class PlacedText {
  public:
-  explicit PlacedText(const std::vector<Credit>& credits) : scanner_(NamesOf(credits)) { Rescan(); }
+  PlacedText(const TBase& book, const std::vector<Credit>& credits) : book_(book), scanner_(NamesOf(credits)) {
+    Rescan();
+  }
   bool Contains(std::size_t credit) const { return scanner_.Seen(credit); }
   void Rescan() {
     scanner_.Restart();
-    for (std::string_view part : {std::string_view(Book[field::Author1]), kCrLf,
-                                  std::string_view(Book[field::Author2]), kCrLf,
-                                  std::string_view(Book[field::OtherContributors])}) {
+    for (std::string_view part : {std::string_view(book_[field::Author1]), kCrLf,
+                                  std::string_view(book_[field::Author2]), kCrLf,
+                                  std::string_view(book_[field::OtherContributors])}) {
       scanner_.Scan(part);
     }
   }
@@ -76,33 +75,34 @@ class PlacedText {
     return names;
   }
 
+  const TBase& book_;
   PatternScanner scanner_;
 };
 
 // A name that occurs anywhere in the placed text (also as part of a longer
 // name) is skipped.
-void Place(const std::vector<Credit>& credits, std::size_t i, bool fill_first, bool fill_second,
+void Place(TBase& book, const std::vector<Credit>& credits, std::size_t i, bool fill_first, bool fill_second,
            bool collect_others, std::string_view prefix, PlacedText& placed, PageAuthorNames& page_names) {
   if (placed.Contains(i)) return;
   const Credit& credit = credits[i];
   const std::string_view reading =
       credit.dictionary_reading.empty() ? credit.bracket_reading : credit.dictionary_reading;
-  if (fill_first && Book[field::Author1].empty()) {
-    Book[field::Author1] = credit.name;
-    Book[field::Author1Reading] = reading;
-    Book[field::Author1Extra] = credit.extra;
+  if (fill_first && book[field::Author1].empty()) {
+    book[field::Author1] = credit.name;
+    book[field::Author1Reading] = reading;
+    book[field::Author1Extra] = credit.extra;
     page_names.first = credit.page_name;
     if (!credit.name.empty()) placed.Rescan();
-  } else if (fill_second && Book[field::Author2].empty()) {
-    Book[field::Author2] = credit.name;
-    Book[field::Author2Reading] = reading;
+  } else if (fill_second && book[field::Author2].empty()) {
+    book[field::Author2] = credit.name;
+    book[field::Author2Reading] = reading;
     page_names.second = credit.page_name;
     if (!credit.name.empty()) placed.Rescan();
   } else if (collect_others) {
     std::string line(kCrLf);
     line += prefix;
     line += credit.name;
-    Book[field::OtherContributors] += line;
+    book[field::OtherContributors] += line;
     placed.Append(line);
   }
 }
@@ -125,26 +125,26 @@ std::string AuthorKey(std::string_view name) {
   return normalized.empty() ? std::string() : "|" + normalized + "|";
 }
 
-bool LoadAuthorDictionary(std::string_view work_dir) {
-  return ReloadDictionaryText(AuthorDictionary,
-                              std::string(work_dir) + std::string(kAuthorDictionaryFile));
+bool LoadAuthorDictionary(DictionaryText& held, std::string_view work_dir) {
+  return ReloadDictionaryText(held, std::string(work_dir) + std::string(kAuthorDictionaryFile));
 }
 
-void FreeAuthorDictionary() { AuthorDictionary = DictionaryText(); }
+void FreeAuthorDictionary(DictionaryText& held) { held = DictionaryText(); }
 
-PageAuthorNames AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
+PageAuthorNames AssignContributors(TBase& book, const DictionaryText& author_dictionary,
+                                   const ContributorList& list, bool fill_first, bool fill_second,
                                    bool collect_others, std::string_view prefix) {
   const std::vector<std::string_view> entries = list.entries();
   std::vector<Credit> credits;
   credits.reserve(entries.size());
   for (std::string_view entry : entries) credits.push_back(ReadCredit(entry));
-  if (AuthorDictionary.has_lines()) LookUp(credits);
-  PlacedText placed(credits);
+  if (author_dictionary.has_lines()) LookUp(author_dictionary.text, credits);
+  PlacedText placed(book, credits);
   PageAuthorNames page_names;
   for (std::size_t i = 0; i < credits.size(); ++i) {
-    Place(credits, i, fill_first, fill_second, collect_others, prefix, placed, page_names);
+    Place(book, credits, i, fill_first, fill_second, collect_others, prefix, placed, page_names);
   }
-  Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
+  book[field::OtherContributors] = Trim(book[field::OtherContributors]);
   return page_names;
 }
 

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "contributors/contributor_list.h"
+#include "contributors/dictionary_file.h"
+#include "record/record.h"
 
 namespace bk {
 
 inline constexpr std::string_view kAuthorDictionaryFile = "AuthDB.dat";
 
-// Replaces the held author dictionary by WorkDir + "AuthDB.dat" (empty when
+// Replaces the held author dictionary by work_dir + "AuthDB.dat" (empty when
 // missing); returns whether the file existed.
-bool LoadAuthorDictionary(std::string_view work_dir);
-void FreeAuthorDictionary();
+bool LoadAuthorDictionary(DictionaryText& held, std::string_view work_dir);
+void FreeAuthorDictionary(DictionaryText& held);
 
 // One credit entry as it will be placed: views into the entry or into the
 // dictionary text, which outlive the placement. A view, so that a dictionary
@@ -47,8 +49,9 @@ struct PageAuthorNames {
 };
 
 // Fills Author1, Author2 (with readings, Author1Extra) and OtherContributors
-// of Book from the list, through the author dictionary.
-PageAuthorNames AssignContributors(const ContributorList& list, bool fill_first, bool fill_second,
-                        bool collect_others, std::string_view prefix);
+// of book from the list, through the author dictionary.
+PageAuthorNames AssignContributors(TBase& book, const DictionaryText& author_dictionary,
+                                   const ContributorList& list, bool fill_first, bool fill_second,
+                                   bool collect_others, std::string_view prefix);
 
 }  // namespace bk

@@ -9,24 +9,18 @@
 #include "text/find.h"
 
 namespace bk {
-namespace {
 
-DictionaryText LabelDictionary;
-
-}  // namespace
-
-bool LoadLabelDictionary(std::string_view work_dir) {
-  return ReloadDictionaryText(LabelDictionary,
-                              std::string(work_dir) + std::string(kLabelDictionaryFile));
+bool LoadLabelDictionary(DictionaryText& held, std::string_view work_dir) {
+  return ReloadDictionaryText(held, std::string(work_dir) + std::string(kLabelDictionaryFile));
 }
 
-void FreeLabelDictionary() { LabelDictionary = DictionaryText(); }
+void FreeLabelDictionary(DictionaryText& held) { held = DictionaryText(); }
 
-void LookupLabel() {
-  if (!LabelDictionary.has_lines()) return;
-  const std::string key = LabelKey(Book[field::Publisher], Book[field::Label]);
-  if (const std::size_t position = FindBytes(key, LabelDictionary.text); position > 0) {
-    Book[field::Label] = LabelAt(LabelDictionary.text, position, key);
+void LookupLabel(TBase& book, const DictionaryText& label_dictionary) {
+  if (!label_dictionary.has_lines()) return;
+  const std::string key = LabelKey(book[field::Publisher], book[field::Label]);
+  if (const std::size_t position = FindBytes(key, label_dictionary.text); position > 0) {
+    book[field::Label] = LabelAt(label_dictionary.text, position, key);
   }
 }
 

@@ -4,16 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "contributors/dictionary_file.h"
+#include "record/record.h"
+
 namespace bk {
 
 inline constexpr std::string_view kLabelDictionaryFile = "LabelsDB.dat";
 
-// Replaces the held label dictionary by WorkDir + "LabelsDB.dat" (empty when
-// missing); returns whether the file existed.
-bool LoadLabelDictionary(std::string_view work_dir);
-void FreeLabelDictionary();
-// Replaces Book[Label] by the dictionary's label for Publisher and Label.
-void LookupLabel();
+// Replaces the held label dictionary by work_dir + "LabelsDB.dat" (empty
+// when missing); returns whether the file existed.
+bool LoadLabelDictionary(DictionaryText& held, std::string_view work_dir);
+void FreeLabelDictionary(DictionaryText& held);
+// Replaces book[Label] by the dictionary's label for Publisher and Label.
+void LookupLabel(TBase& book, const DictionaryText& label_dictionary);
 
 // The key of a publisher and a label as the page gives them:
 // "|" + publisher + "|" + key form of the label + "|".

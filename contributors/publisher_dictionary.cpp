@@ -23,13 +23,13 @@ long PrefixPosition(std::string_view code) {
 
 }  // namespace
 
-bool LookupPublisher(std::string_view work_dir) {
+bool LookupPublisher(TBase& book, std::string_view work_dir) {
   const DictionaryText dictionary =
       LoadDictionaryText(std::string(work_dir) + std::string(kPublisherDictionaryFile));
   const std::string_view text = dictionary.text;
   const PublisherMatch match = FindPublisher(
-      Book[field::Isbn], [text](std::string_view key) { return FindBytes(key, text); });
-  if (match.position > 0) Book[field::Publisher] = PublisherAt(text, match.position, match.key);
+      book[field::Isbn], [text](std::string_view key) { return FindBytes(key, text); });
+  if (match.position > 0) book[field::Publisher] = PublisherAt(text, match.position, match.key);
   return dictionary.existed;
 }
 

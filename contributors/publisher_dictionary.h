@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "record/record.h"
+
 namespace bk {
 
 inline constexpr std::string_view kPublisherDictionaryFile = "PubDB.dat";
 
-// Sets Book[Publisher] from WorkDir + "PubDB.dat" by the publisher prefix of
-// Book[Isbn]; returns whether the file existed.
-bool LookupPublisher(std::string_view work_dir);
+// Sets book[Publisher] from work_dir + "PubDB.dat" by the publisher prefix of
+// book[Isbn]; returns whether the file existed.
+bool LookupPublisher(TBase& book, std::string_view work_dir);
 
 // The key that decides a code's publisher: "|" + prefix + "|" for the
 // shortest prefix whose key first_place finds, with that place (1-based);

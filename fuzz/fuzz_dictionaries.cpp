@@ -18,6 +18,7 @@
 #include "contributors/publisher_dictionary.h"
 #include "fuzz/fuzz_support.h"
 #include "record/record.h"
+#include "testsupport/own_lookup.h"
 #include "text/find.h"
 #include "text/lines.h"
 
@@ -65,23 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSearch(bk::JoinDictionaryLines(dictionary), keys);
 
   for (const char* name : {"AuthDB.dat", "PubDB.dat", "LabelsDB.dat"}) WriteFile(name, dictionary);
-  bk::Book.Clear();
-  bk::Book[bk::field::Isbn] = isbn;
-  Check(bk::LoadAuthorDictionary(WorkDir()));
-  Check(bk::LookupPublisher(WorkDir()));
-  Check(bk::LoadLabelDictionary(WorkDir()));
+  bk::test::OwnLookup own(WorkDir());
+  bk::TBase& book = own.book;
+  book[bk::field::Isbn] = isbn;
+  Check(bk::LoadAuthorDictionary(own.dictionaries.author, own.work_dir));
+  Check(bk::LookupPublisher(book, own.work_dir));
+  Check(bk::LoadLabelDictionary(own.dictionaries.label, own.work_dir));
 
   bk::ContributorList list;
   for (const std::string& entry : entries) list.Add(entry);
-  bk::AssignContributors(list, true, true, true, "");
-  const std::string& others = bk::Book[bk::field::OtherContributors];
+  bk::AssignContributors(book, own.dictionaries.author, list, true, true, true, "");
+  const std::string& others = book[bk::field::OtherContributors];
   Check(others.empty() || (static_cast<unsigned char>(others.front()) > 0x20 &&
                            static_cast<unsigned char>(others.back()) > 0x20));
 
-  if (!publisher.empty()) bk::Book[bk::field::Publisher] = publisher;
-  bk::Book[bk::field::Label] = label;
-  bk::LookupLabel();
-  bk::FreeAuthorDictionary();
-  bk::FreeLabelDictionary();
+  if (!publisher.empty()) book[bk::field::Publisher] = publisher;
+  book[bk::field::Label] = label;
+  bk::LookupLabel(book, own.dictionaries.label);
   return 0;
 }

@@ -12,7 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "page/parse_product_page.h"
 #include "record/record.h"
-#include "record/run_state.h"
+#include "testsupport/own_lookup.h"
 
 namespace {
 
@@ -42,12 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (choice & 4) WriteFile(marker_path, "");
   WriteFile(page_path, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
-  bk::WorkDir = dir;
-  bk::StopRequested = false;
-  bk::Book.Clear();
-  bk::Book[bk::field::PageUrl] = "page";
-  const bool found = bk::ParseProductPage(page_path, "https://img.example/ac/").has_value();
-  Check(found || bk::Book[bk::field::PageUrl] == "page");
-  Check(!found || !(choice & 4) || bk::Book[bk::field::PageUrl].empty());
+  bk::test::OwnLookup own(dir);
+  bk::TBase& book = own.book;
+  book[bk::field::PageUrl] = "page";
+  const bool found = bk::ParseProductPage(own.lookup, page_path, "https://img.example/ac/").has_value();
+  Check(found || book[bk::field::PageUrl] == "page");
+  Check(!found || !(choice & 4) || book[bk::field::PageUrl].empty());
   return 0;
 }

@@ -24,8 +24,8 @@ bool IsSignedNumber(std::string_view text) {
   return true;
 }
 
-void CheckTwoDigitsOrUntouched(int index) {
-  const std::string& value = bk::Book[index];
+void CheckTwoDigitsOrUntouched(const bk::TBase& book, int index) {
+  const std::string& value = book[index];
   Check(value == "untouched" ||
         (value.size() == 2 && IsDigit(value[0]) && IsDigit(value[1]) && value != "00"));
 }
@@ -33,13 +33,13 @@ void CheckTwoDigitsOrUntouched(int index) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  bk::Book.Clear();
-  bk::Book[bk::field::PubMonth] = "untouched";
-  bk::Book[bk::field::PubDay] = "untouched";
-  bk::ParsePubDate(std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string& year = bk::Book[bk::field::PubYear];
+  bk::TBase book;
+  book[bk::field::PubMonth] = "untouched";
+  book[bk::field::PubDay] = "untouched";
+  bk::ParsePubDate(book, std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string& year = book[bk::field::PubYear];
   Check(year.empty() || IsSignedNumber(year));
-  CheckTwoDigitsOrUntouched(bk::field::PubMonth);
-  CheckTwoDigitsOrUntouched(bk::field::PubDay);
+  CheckTwoDigitsOrUntouched(book, bk::field::PubMonth);
+  CheckTwoDigitsOrUntouched(book, bk::field::PubDay);
   return 0;
 }

@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const bool volume_set = data[0] & 1;
   const std::string title(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  bk::Book.Clear();
-  if (volume_set) bk::Book[bk::field::Volume] = "7";
-  const std::string remark = bk::SplitTitleVolume(title);
+  bk::TBase book;
+  if (volume_set) book[bk::field::Volume] = "7";
+  const std::string remark = bk::SplitTitleVolume(book, title);
 
   Check(remark.empty() || (!IsBlank(remark.front()) && !IsBlank(remark.back())));
-  const std::string& volume = bk::Book[bk::field::Volume];
+  const std::string& volume = book[bk::field::Volume];
   if (volume_set) Check(volume == "7");
 
   const std::string digits = bk::VolumeDigits(volume);

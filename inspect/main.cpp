@@ -159,9 +159,10 @@ int Inspector::Run(const Request& request) const {
   const std::string doubt = bk::EncodingDoubt(page);
   if (!doubt.empty()) Tell(bk::FillPlaces(kEncodingWarning, {PathForUser(request.page.page_path), doubt}));
 
+  bk::TBase book;
   bool found = false;
   try {
-    found = bk::BuildRecord(request.page).has_value();
+    found = bk::BuildRecord(book, request.page).has_value();
   } catch (const bk::platform::FileError& e) {
     Tell(bk::FillPlaces(kDataUnreadable, {PathForUser(e.path()), bk::AnsiToUtf8(e.reason())}));
     return kExitDataFile;
@@ -171,15 +172,15 @@ int Inspector::Run(const Request& request) const {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const std::string line = bk::ResultLine(bk::Book) + "\r\n";
+    const std::string line = bk::ResultLine(book) + "\r\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     return kExitTitle;
   }
-  Out(bk::DescribeFields(bk::Book));
+  Out(bk::DescribeFields(book));
   if (!found) {
     Out(kNoTitle);
   } else {
-    Out(bk::FillPlaces(kResultLine, {bk::AnsiToUtf8(bk::ResultLine(bk::Book))}));
+    Out(bk::FillPlaces(kResultLine, {bk::AnsiToUtf8(bk::ResultLine(book))}));
   }
   // The word booklookup-log.txt gives a code whose page this is.
   const bk::Outcome outcome = found ? bk::Outcome::kBook : bk::Outcome::kNoTitle;

@@ -1,30 +1,17 @@
 #include "inspect/page_record.h"
 
-#include "contributors/author_dictionary.h"
-#include "contributors/label_dictionary.h"
-#include "page/parse_product_page.h"
 #include "book/book_steps.h"
-#include "record/run_state.h"
+#include "page/parse_product_page.h"
 
 namespace bk {
-namespace {
 
-// Releases the dictionaries however the build ends.
-struct DictionaryRelease {
-  ~DictionaryRelease() {
-    FreeAuthorDictionary();
-    FreeLabelDictionary();
-  }
-};
-
-}  // namespace
-
-std::optional<PageAuthorNames> BuildRecord(const PageRequest& request) {
-  const DictionaryRelease release;
-  WorkDir = request.work_dir;
-  BeginBook(request.isbn);
-  std::optional<PageAuthorNames> page_names = ParseProductPage(request.page_path, request.image_prefix);
-  if (page_names) CompleteBook();
+std::optional<PageAuthorNames> BuildRecord(TBase& book, const PageRequest& request) {
+  Dictionaries dictionaries;  // this page's own, released with it
+  const bool never_stopped = false;
+  const Lookup lookup{book, request.work_dir, dictionaries, never_stopped};
+  BeginBook(lookup, request.isbn);
+  std::optional<PageAuthorNames> page_names = ParseProductPage(lookup, request.page_path, request.image_prefix);
+  if (page_names) CompleteBook(book, dictionaries.label);
   return page_names;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contributors/author_dictionary.h"
+#include "record/record.h"
 
 namespace bk {
 
@@ -15,11 +16,11 @@ struct PageRequest {
   std::string isbn;          // the code looked up; keys the publisher dictionary
 };
 
-// Clears Book and fills it as the run would: dictionaries from work_dir,
+// Clears book and fills it as the run would: dictionaries from work_dir,
 // the page parse, the label lookup and the volume digits. When the page held
 // an item title (the run writes a line only then), the names the page gave
 // its first two authors; nullopt when it held none. Throws
 // platform::FileError for an unreadable dictionary or option file.
-std::optional<PageAuthorNames> BuildRecord(const PageRequest& request);
+std::optional<PageAuthorNames> BuildRecord(TBase& book, const PageRequest& request);
 
 }  // namespace bk

@@ -42,13 +42,13 @@ std::string CleanBlock(std::string_view collected) {
 
 // Whether the description has no room left for a line break and a byte;
 // later appends add nothing.
-bool DescriptionFull() { return Book[field::Description].size() + 2 >= kDescriptionLimit; }
+bool DescriptionFull(const TBase& book) { return book[field::Description].size() + 2 >= kDescriptionLimit; }
 
 // Appends "\r\n" and the text, as far as the limit allows and cut after a
 // whole character.
-void AppendDescription(std::string_view text) {
-  if (DescriptionFull()) return;
-  std::string& description = Book[field::Description];
+void AppendDescription(TBase& book, std::string_view text) {
+  if (DescriptionFull(book)) return;
+  std::string& description = book[field::Description];
   description += "\r\n";
   const std::size_t room = kDescriptionLimit - description.size();
   if (text.size() > room) {
@@ -67,50 +67,50 @@ std::string CellWord(std::string_view line, long n, std::string_view unit) {
 
 }  // namespace
 
-void ReadPublisher(const PageLines& lines, std::size_t j) {
-  Book[field::Publisher] = StripTags(RemoveAll(BasicClean(LineAt(lines, j, 1)), " "));
+void ReadPublisher(TBase& book, const PageLines& lines, std::size_t j) {
+  book[field::Publisher] = StripTags(RemoveAll(BasicClean(LineAt(lines, j, 1)), " "));
 }
 
-void ReadCategory(const PageLines& lines, std::size_t j, const Options& options) {
+void ReadCategory(TBase& book, const PageLines& lines, std::size_t j, const Options& options) {
   if (!CategoryEnabled(options)) return;
   const std::string block = CleanBlock(CollectLines(lines, j, 10, "</font>"));
-  Book[field::Category] = ReplaceAll(block, "\x81^", "/");  // ／
+  book[field::Category] = ReplaceAll(block, "\x81^", "/");  // ／
 }
 
-void ReadPubDate(const PageLines& lines, std::size_t j) {
-  ParsePubDate(ExtractAfter(BasicClean(LineAt(lines, j, 1)), "<td>", "</td>"));
+void ReadPubDate(TBase& book, const PageLines& lines, std::size_t j) {
+  ParsePubDate(book, ExtractAfter(BasicClean(LineAt(lines, j, 1)), "<td>", "</td>"));
 }
 
-void ReadPrice(const PageLines& lines, std::size_t j) {
-  if (!Book[field::Price].empty()) return;
+void ReadPrice(TBase& book, const PageLines& lines, std::size_t j) {
+  if (!book[field::Price].empty()) return;
   std::string t = RemoveAll(RemoveAll(BasicClean(LineAt(lines, j, 1)), ","), " ");
   t = RemoveAll(t, "\x89~");  // 円
-  Book[field::Price] = StripTags(t);
+  book[field::Price] = StripTags(t);
 }
 
-void ReadPagesAndSize(const PageLines& lines, std::size_t j) {
+void ReadPagesAndSize(TBase& book, const PageLines& lines, std::size_t j) {
   const std::string_view cell = LineAt(lines, j, 1);
-  Book[field::Pages] = CellWord(cell, 1, "P");
-  Book[field::Size] = CellWord(cell, 2, "cm");
+  book[field::Pages] = CellWord(cell, 1, "P");
+  book[field::Size] = CellWord(cell, 2, "cm");
 }
 
-void ReadCoverImage(const PageLines& lines, std::size_t j, std::string_view image_prefix) {
+void ReadCoverImage(TBase& book, const PageLines& lines, std::size_t j, std::string_view image_prefix) {
   const std::string_view line = lines[j];
   const std::size_t p = FindBytes(image_prefix, line);
   if (p == 0) return;
   const std::string_view rest = line.substr(p - 1);
   const std::size_t quote = FindByte(rest, '"');
   const std::string_view t = quote == std::string_view::npos ? std::string_view() : rest.substr(0, quote);
-  if (!Contains(t, "nowprinting")) Book[field::CoverImageUrl] = t;
+  if (!Contains(t, "nowprinting")) book[field::CoverImageUrl] = t;
 }
 
-void ReadDescriptionBody(const PageLines& lines, std::size_t j) {
-  if (DescriptionFull()) return;
-  AppendDescription(CleanBlock(CollectLines(lines, j, 25, "/section")));
+void ReadDescriptionBody(TBase& book, const PageLines& lines, std::size_t j) {
+  if (DescriptionFull(book)) return;
+  AppendDescription(book, CleanBlock(CollectLines(lines, j, 25, "/section")));
 }
 
-void ReadDescriptionMeta(const PageLines& lines, std::size_t j) {
-  AppendDescription(ExtractAfter(SquashSpaces(MarkBreaks(lines[j])), "content=\"", ">"));
+void ReadDescriptionMeta(TBase& book, const PageLines& lines, std::size_t j) {
+  AppendDescription(book, ExtractAfter(SquashSpaces(MarkBreaks(lines[j])), "content=\"", ">"));
 }
 
 }  // namespace bk

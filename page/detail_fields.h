@@ -1,5 +1,5 @@
 // Handlers of the detail markers; each reads the page lines from line j and
-// writes Book.
+// writes book.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 
 #include "page/options.h"
 #include "page/page_text.h"
+#include "record/record.h"
 
 namespace bk {
 
@@ -17,13 +18,13 @@ namespace bk {
 // the last whole character that fits, and later markers add nothing.
 inline constexpr std::size_t kDescriptionLimit = 1 << 20;
 
-void ReadPublisher(const PageLines& lines, std::size_t j);
-void ReadCategory(const PageLines& lines, std::size_t j, const Options& options);
-void ReadPubDate(const PageLines& lines, std::size_t j);
-void ReadPrice(const PageLines& lines, std::size_t j);
-void ReadPagesAndSize(const PageLines& lines, std::size_t j);
-void ReadCoverImage(const PageLines& lines, std::size_t j, std::string_view image_prefix);
-void ReadDescriptionBody(const PageLines& lines, std::size_t j);
-void ReadDescriptionMeta(const PageLines& lines, std::size_t j);
+void ReadPublisher(TBase& book, const PageLines& lines, std::size_t j);
+void ReadCategory(TBase& book, const PageLines& lines, std::size_t j, const Options& options);
+void ReadPubDate(TBase& book, const PageLines& lines, std::size_t j);
+void ReadPrice(TBase& book, const PageLines& lines, std::size_t j);
+void ReadPagesAndSize(TBase& book, const PageLines& lines, std::size_t j);
+void ReadCoverImage(TBase& book, const PageLines& lines, std::size_t j, std::string_view image_prefix);
+void ReadDescriptionBody(TBase& book, const PageLines& lines, std::size_t j);
+void ReadDescriptionMeta(TBase& book, const PageLines& lines, std::size_t j);
 
 }  // namespace bk

@@ -1,4 +1,4 @@
-// The option file WorkDir + "pelto.dat": title mode, label keywords and the
+// The option file work_dir + "pelto.dat": title mode, label keywords and the
 // category switch.
 #pragma once
 

@@ -15,7 +15,6 @@
 #include "page/title_block.h"
 #include "platform/files.h"
 #include "record/record.h"
-#include "record/run_state.h"
 #include "text/replace.h"
 #include "text/strip_tags.h"
 #include "text/substring.h"
@@ -54,30 +53,31 @@ std::size_t LineEnd(const PageText& page, std::size_t j) {
 }
 
 // Runs every handler whose marker line j carries, in the markers' order.
-void ScanLine(const PageText& page, std::size_t j, std::array<MarkerCursor, kMarkerCount>& cursors,
+void ScanLine(TBase& book, const PageText& page, std::size_t j,
+              std::array<MarkerCursor, kMarkerCount>& cursors,
               const Options& options, std::string_view image_prefix, TitleBlockState& state,
               ContributorList& contributors) {
   const PageLines& lines = page.lines();
   const auto on = [&](Marker k) { return cursors[k].OnLine(j); };
-  if (on(kItemTitle)) ReadTitleBlock(lines, j, options, state);
+  if (on(kItemTitle)) ReadTitleBlock(book, lines, j, options, state);
   if (on(kAuthors)) ReadAuthorBlock(lines, j, contributors);
-  if (on(kPublisher)) ReadPublisher(lines, j);
-  if (on(kCategory)) ReadCategory(lines, j, options);
-  if (on(kPubDate)) ReadPubDate(lines, j);
-  if (on(kPrice)) ReadPrice(lines, j);
-  if (on(kPagesAndSize)) ReadPagesAndSize(lines, j);
-  if (on(kCoverImage)) ReadCoverImage(lines, j, image_prefix);
+  if (on(kPublisher)) ReadPublisher(book, lines, j);
+  if (on(kCategory)) ReadCategory(book, lines, j, options);
+  if (on(kPubDate)) ReadPubDate(book, lines, j);
+  if (on(kPrice)) ReadPrice(book, lines, j);
+  if (on(kPagesAndSize)) ReadPagesAndSize(book, lines, j);
+  if (on(kCoverImage)) ReadCoverImage(book, lines, j, image_prefix);
   // Both cursors are asked, so each keeps its place in the page.
   const bool goods = on(kBodyGoods);
   const bool comment = on(kBodyComment);
-  if (goods || comment) ReadDescriptionBody(lines, j);
-  if (on(kMeta)) ReadDescriptionMeta(lines, j);
+  if (goods || comment) ReadDescriptionBody(book, lines, j);
+  if (on(kMeta)) ReadDescriptionMeta(book, lines, j);
 }
 
 // Scans lines 0 to n-6 until the end or a stop request; true when a title
 // line was read.
-bool ScanPage(const PageText& page, std::string_view image_prefix, const Options& options,
-              ContributorList& contributors) {
+bool ScanPage(TBase& book, const bool& stop_requested, const PageText& page, std::string_view image_prefix,
+              const Options& options, ContributorList& contributors) {
   std::array<MarkerCursor, kMarkerCount> cursors{
       MarkerCursor(page, "<p class=\"itemTitle\">"),
       MarkerCursor(page, "<ul class=\"AuthorsName\">"),
@@ -97,27 +97,30 @@ bool ScanPage(const PageText& page, std::string_view image_prefix, const Options
   // none, and asking the cursors about it would change nothing.
   std::size_t quiet_until = 0;
   for (std::size_t j = 0; j + kUnscannedTail < n; ++j) {
-    if (StopRequested) break;
+    if (stop_requested) break;
     if (LineEnd(page, j) <= quiet_until) continue;
-    ScanLine(page, j, cursors, options, image_prefix, state, contributors);
+    ScanLine(book, page, j, cursors, options, image_prefix, state, contributors);
     quiet_until = std::string_view::npos;
     for (const MarkerCursor& cursor : cursors) quiet_until = std::min(quiet_until, cursor.NextStart());
   }
-  SettleExtra2(state);
+  SettleExtra2(book, state);
   return state.TitleFound;
 }
 
-PageAuthorNames FinishRecord(std::string_view page_path, const ContributorList& contributors) {
-  PageAuthorNames page_names = AssignContributors(contributors, true, true, true, "");
-  Book[field::Description] = Trim(MapSpaces(Book[field::Description]));
-  ApplyPersonalMode(std::string(page_path) + ".marune_private", "\x91S\x94N\x97\xee", "");  // 全年齢
+PageAuthorNames FinishRecord(TBase& book, const DictionaryText& author_dictionary, std::string_view page_path,
+                             const ContributorList& contributors) {
+  PageAuthorNames page_names =
+      AssignContributors(book, author_dictionary, contributors, true, true, true, "");
+  book[field::Description] = Trim(MapSpaces(book[field::Description]));
+  ApplyPersonalMode(book, std::string(page_path) + ".marune_private", "\x91S\x94N\x97\xee", "");  // 全年齢
   return page_names;
 }
 
 }  // namespace
 
-std::optional<PageAuthorNames> ParseProductPage(std::string_view page_path, std::string_view image_prefix) {
-  const Options options = ReadOptions(WorkDir);
+std::optional<PageAuthorNames> ParseProductPage(const Lookup& lookup, std::string_view page_path,
+                                                std::string_view image_prefix) {
+  const Options options = ReadOptions(lookup.work_dir);
   ContributorList contributors;
   if (!platform::FileExists(page_path)) return std::nullopt;
   std::string bytes;
@@ -127,8 +130,10 @@ std::optional<PageAuthorNames> ParseProductPage(std::string_view page_path, std:
     return std::nullopt;  // a page that cannot be read is a page without a title
   }
   const PageText page(std::move(bytes));
-  if (!ScanPage(page, image_prefix, options, contributors)) return std::nullopt;
-  return FinishRecord(page_path, contributors);
+  if (!ScanPage(lookup.book, lookup.stop_requested, page, image_prefix, options, contributors)) {
+    return std::nullopt;
+  }
+  return FinishRecord(lookup.book, lookup.dictionaries.author, page_path, contributors);
 }
 
 }  // namespace bk

@@ -107,19 +107,19 @@ Date ReadDigits(std::string_view text) {
   return date;
 }
 
-void StoreTwoDigits(int field_index, const std::string& value) {
-  if (value != "00" && IsTwoDigits(value)) Book[field_index] = value;
+void StoreTwoDigits(TBase& book, int field_index, const std::string& value) {
+  if (value != "00" && IsTwoDigits(value)) book[field_index] = value;
 }
 
 }  // namespace
 
-void ParsePubDate(std::string_view cell) {
+void ParsePubDate(TBase& book, std::string_view cell) {
   const std::string t = ToHalfWidthAscii(cell);
   const std::optional<Delimiters> delimiters = ChooseDelimiters(t);
   const Date date = delimiters ? ReadDelimited(t, *delimiters) : ReadDigits(t);
-  Book[field::PubYear] = date.year;
-  StoreTwoDigits(field::PubMonth, date.month);
-  StoreTwoDigits(field::PubDay, date.day);
+  book[field::PubYear] = date.year;
+  StoreTwoDigits(book, field::PubMonth, date.month);
+  StoreTwoDigits(book, field::PubDay, date.day);
 }
 
 }  // namespace bk

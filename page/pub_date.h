@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "record/record.h"
+
 namespace bk {
 
-// Fills Book's PubYear (always), PubMonth and PubDay (when two digits other
+// Fills book's PubYear (always), PubMonth and PubDay (when two digits other
 // than "00") from the date cell text.
-void ParsePubDate(std::string_view cell);
+void ParsePubDate(TBase& book, std::string_view cell);
 
 }  // namespace bk

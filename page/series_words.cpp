@@ -16,21 +16,21 @@ namespace {
 
 constexpr std::string_view kHayakawaBunko = "\x83n\x83\x84\x83J\x83\x8f\x95\xb6\x8c\xc9";  // ハヤカワ文庫
 
-void AppendWord(int field_index, std::string_view w) {
-  std::string& value = Book[field_index];
+void AppendWord(TBase& book, int field_index, std::string_view w) {
+  std::string& value = book[field_index];
   value += ' ';
   value += w;
 }
 
 // The series word becomes the title; the page's title moves to the front of
 // the subtitle.
-void TakeAsTitle(std::string_view w) {
-  Book[field::Subtitle] = Book[field::Title] + " " + Book[field::Subtitle];
-  Book[field::Title] = w;
+void TakeAsTitle(TBase& book, std::string_view w) {
+  book[field::Subtitle] = book[field::Title] + " " + book[field::Subtitle];
+  book[field::Title] = w;
 }
 
-void FillEmptyVolume(std::string_view w) {
-  if (Book[field::Volume].empty()) Book[field::Volume] = w;
+void FillEmptyVolume(TBase& book, std::string_view w) {
+  if (book[field::Volume].empty()) book[field::Volume] = w;
 }
 
 bool HasDigitInAnyWidth(std::string_view w) { return HasDigit(ToHalfWidthAscii(w)); }
@@ -52,10 +52,10 @@ bool IsLabelWord(std::string_view w) {
          Contains(upper, "\x82" "b\x82n\x82l\x82h\x82" "b\x82r");   // ＣＯＭＩＣＳ
 }
 
-void ReadWord2(std::string_view w, TitleBlockState& state) {
+void ReadWord2(TBase& book, std::string_view w, TitleBlockState& state) {
   if (state.LabelFromLabelLine) {
-    FillEmptyVolume(w);
-    AppendWord(field::Subtitle, w);
+    FillEmptyVolume(book, w);
+    AppendWord(book, field::Subtitle, w);
     return;
   }
   if (HasDigitInAnyWidth(w)) {
@@ -64,62 +64,62 @@ void ReadWord2(std::string_view w, TitleBlockState& state) {
   }
   if (!IsLettersOrHyphen(MapHalfWidthText(w)) && !IsAllDigits(w)) {
     if (IsLabelWord(w)) {
-      AppendWord(field::Label, w);
+      AppendWord(book, field::Label, w);
       state.Kind2 = Kind::LBL;
     } else if (state.SeriesFlag != 1) {
-      TakeAsTitle(w);
+      TakeAsTitle(book, w);
       state.Kind2 = Kind::TITLE;
     }
   }
   if (IsLatinWord(w)) {
-    AppendWord(field::Label, w);
+    AppendWord(book, field::Label, w);
     state.Kind2 = Kind::LBL;
   }
 }
 
-void ReadWord3(std::string_view w, std::string_view word1, TitleBlockState& state) {
+void ReadWord3(TBase& book, std::string_view w, std::string_view word1, TitleBlockState& state) {
   if (state.LabelFromLabelLine) return;
   if (word1 == kHayakawaBunko) {
     state.SeriesFlag = 3;
   } else if (w == kHayakawaBunko) {
     // The imprint repeated: nothing to take.
   } else if (state.Kind2 == Kind::TITLE) {
-    if (IsVolumeTokenLoose(w) && Book[field::Volume].empty()) {
-      Book[field::Volume] = w;
+    if (IsVolumeTokenLoose(w) && book[field::Volume].empty()) {
+      book[field::Volume] = w;
     } else {
-      Book[field::Title] = w;
+      book[field::Title] = w;
     }
     state.Kind3 = Kind::TITLE;
   } else if (state.Kind2 == Kind::SUUZI) {
-    TakeAsTitle(w);
+    TakeAsTitle(book, w);
     state.Kind3 = Kind::TITLE;
   } else if (state.Kind2 == Kind::LBL) {
     if (HasDigitInAnyWidth(w)) {
       state.Kind3 = Kind::SUUZI;
     } else if (IsLettersOrHyphen(w) && !IsAllDigits(w)) {
-      AppendWord(field::Label, w);
+      AppendWord(book, field::Label, w);
       state.Kind3 = Kind::LBL;
     } else {
-      TakeAsTitle(w);
+      TakeAsTitle(book, w);
     }
   }
 }
 
-void ReadWord4(std::string_view w, std::string_view word5, TitleBlockState& state) {
+void ReadWord4(TBase& book, std::string_view w, std::string_view word5, TitleBlockState& state) {
   if (state.SeriesFlag == 3) {
-    TakeAsTitle(w);
-    if (IsAllDigits(word5)) FillEmptyVolume(word5);
+    TakeAsTitle(book, w);
+    if (IsAllDigits(word5)) FillEmptyVolume(book, word5);
   } else if (state.Kind3 == Kind::LBL) {
-    AppendWord(field::Label, w);
+    AppendWord(book, field::Label, w);
     state.Kind4 = Kind::LBL;
   } else if (state.Kind3 == Kind::SUUZI) {
-    TakeAsTitle(w);
+    TakeAsTitle(book, w);
     state.Kind4 = Kind::TITLE;
   } else if (state.Kind3 == Kind::TITLE) {
     if (IsAllDigits(w)) {
-      FillEmptyVolume(w);
+      FillEmptyVolume(book, w);
     } else {
-      AppendWord(field::Title, w);
+      AppendWord(book, field::Title, w);
       state.Kind4 = Kind::TITLE;
     }
   }
@@ -127,28 +127,28 @@ void ReadWord4(std::string_view w, std::string_view word5, TitleBlockState& stat
 
 }  // namespace
 
-void ReadSeriesWords(std::string_view t, TitleBlockState& state) {
+void ReadSeriesWords(TBase& book, std::string_view t, TitleBlockState& state) {
   const std::string word1 = SplitField(t, ' ', 1);
   for (long i = 1; i <= 8; ++i) {
     const std::string w = SplitField(t, ' ', i);
     if (w.empty()) continue;
     if (i == 1) {
       if (state.LabelFromLabelLine) {
-        AppendWord(field::Subtitle, w);
+        AppendWord(book, field::Subtitle, w);
       } else {
-        SettleExtra2(state);
-        Book[field::Label] = w;
+        SettleExtra2(book, state);
+        book[field::Label] = w;
       }
     } else if (i == 2) {
-      ReadWord2(w, state);
+      ReadWord2(book, w, state);
     } else if (i == 3) {
-      ReadWord3(w, word1, state);
+      ReadWord3(book, w, word1, state);
     } else if (i == 4) {
-      ReadWord4(w, SplitField(t, ' ', 5), state);
+      ReadWord4(book, w, SplitField(t, ' ', 5), state);
     } else if (state.Kind4 == Kind::LBL) {
-      AppendWord(field::Label, w);
+      AppendWord(book, field::Label, w);
     } else if (state.Kind4 == Kind::TITLE) {
-      AppendWord(field::Title, w);
+      AppendWord(book, field::Title, w);
     }
   }
 }

@@ -20,16 +20,16 @@ constexpr std::string_view kMediumFont = "<font size=\"2\">";
 // Whether a word of the title line has been moved to the subtitle.
 enum class TitleState { title, sub_title };
 
-void ReadTitleLine(std::string_view line, const Options& options, TitleBlockState& state) {
+void ReadTitleLine(TBase& book, std::string_view line, const Options& options, TitleBlockState& state) {
   state.LabelFromLabelLine = false;
   state.SeriesFlag = 0;
   const std::string s = StripTags(MapSpaces(BasicClean(line)));
-  Book[field::Subtitle] = SplitTitleVolume(s);
+  book[field::Subtitle] = SplitTitleVolume(book, s);
   if (options.title_mode == "1") {
-    Book[field::Title] = ToHalfWidthAscii(s);
-    Book[field::Subtitle].clear();
+    book[field::Title] = ToHalfWidthAscii(s);
+    book[field::Subtitle].clear();
   }
-  if (options.title_mode == "2") Book[field::Extra1] = ToHalfWidthAscii(s);
+  if (options.title_mode == "2") book[field::Extra1] = ToHalfWidthAscii(s);
   if (options.title_mode != "1") {
     // Words with a digit are cut out of the title; the highest-numbered word
     // without one moves to the front of the subtitle.
@@ -39,10 +39,10 @@ void ReadTitleLine(std::string_view line, const Options& options, TitleBlockStat
       if (w.empty()) continue;
       const std::string h = ToHalfWidthAscii(w);
       if (HasDigit(h)) {
-        Book[field::Title] = RemoveAll(Book[field::Title], h);
+        book[field::Title] = RemoveAll(book[field::Title], h);
       } else if (title_state == TitleState::title) {
-        Book[field::Subtitle] = h + Book[field::Subtitle];
-        Book[field::Title] = RemoveAll(Book[field::Title], h);
+        book[field::Subtitle] = h + book[field::Subtitle];
+        book[field::Title] = RemoveAll(book[field::Title], h);
         title_state = TitleState::sub_title;
       }
     }
@@ -50,9 +50,9 @@ void ReadTitleLine(std::string_view line, const Options& options, TitleBlockStat
   state.TitleFound = true;
 }
 
-void ReadLabelLine(std::string_view line, const Options& options, TitleBlockState& state) {
+void ReadLabelLine(TBase& book, std::string_view line, const Options& options, TitleBlockState& state) {
   if (!Contains(line, kSmallFont) || !Contains(line, "</font>")) return;
-  std::string& label = Book[field::Label];
+  std::string& label = book[field::Label];
   if (!label.empty()) return;
   const std::string s = MapSpaces(ToHalfWidthAscii(ExtractAfter(BasicClean(line), kSmallFont, "</f")));
   if (options.title_mode == "1") {
@@ -69,13 +69,13 @@ void ReadLabelLine(std::string_view line, const Options& options, TitleBlockStat
   }
 }
 
-void ReadSeriesLine(std::string_view line, const Options& options, TitleBlockState& state) {
+void ReadSeriesLine(TBase& book, std::string_view line, const Options& options, TitleBlockState& state) {
   if (!Contains(line, "<font size=") || !Contains(line, "</font>")) return;
   std::string t = BasicClean(line);
   if (Contains(t, kSmallFont)) t = ExtractAfter(t, kSmallFont, "</");
   if (Contains(t, kMediumFont)) t = ExtractAfter(t, kMediumFont, "</");
   t = MapSpaces(ToHalfWidthAscii(t));
-  std::string& label = Book[field::Label];
+  std::string& label = book[field::Label];
   bool SeriesDone = false;
   if (MatchesLabelKeyword(options, t)) {
     label += t;
@@ -92,25 +92,25 @@ void ReadSeriesLine(std::string_view line, const Options& options, TitleBlockSta
     extra2.label_length = label.size();
     extra2.tail.assign(label.empty() ? "" : "-").append(t);
   }
-  if (!SeriesDone) ReadSeriesWords(t, state);
+  if (!SeriesDone) ReadSeriesWords(book, t, state);
 }
 
 }  // namespace
 
-void SettleExtra2(TitleBlockState& state) {
+void SettleExtra2(TBase& book, TitleBlockState& state) {
   PendingExtra2& extra2 = state.extra2;
   if (!extra2.pending) return;
-  std::string& value = Book[field::Extra2];
-  value.assign(Book[field::Label], 0, extra2.label_length);
+  std::string& value = book[field::Extra2];
+  value.assign(book[field::Label], 0, extra2.label_length);
   value += extra2.tail;
   extra2.pending = false;
 }
 
-void ReadTitleBlock(const PageLines& lines, std::size_t j, const Options& options,
+void ReadTitleBlock(TBase& book, const PageLines& lines, std::size_t j, const Options& options,
                     TitleBlockState& state) {
-  ReadTitleLine(lines[j], options, state);
-  ReadLabelLine(lines[j + 4], options, state);
-  ReadSeriesLine(lines[j + 2], options, state);
+  ReadTitleLine(book, lines[j], options, state);
+  ReadLabelLine(book, lines[j + 4], options, state);
+  ReadSeriesLine(book, lines[j + 2], options, state);
 }
 
 }  // namespace bk

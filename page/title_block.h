@@ -8,6 +8,7 @@
 
 #include "page/options.h"
 #include "page/page_text.h"
+#include "record/record.h"
 
 namespace bk {
 
@@ -37,13 +38,13 @@ struct TitleBlockState {
 };
 
 // Runs the title block for the title line j; lines j+2 and j+4 must exist.
-void ReadTitleBlock(const PageLines& lines, std::size_t j, const Options& options,
+void ReadTitleBlock(TBase& book, const PageLines& lines, std::size_t j, const Options& options,
                     TitleBlockState& state);
 
 // The series words of the series text t (title mode other than "1").
-void ReadSeriesWords(std::string_view t, TitleBlockState& state);
+void ReadSeriesWords(TBase& book, std::string_view t, TitleBlockState& state);
 
 // Writes out a pending Extra2; before Label is replaced, and after the scan.
-void SettleExtra2(TitleBlockState& state);
+void SettleExtra2(TBase& book, TitleBlockState& state);
 
 }  // namespace bk

@@ -209,7 +209,7 @@ struct UpperTables {
 };
 
 UpperTables& Uppers() {
-  static UpperTables tables;
+  static UpperTables tables;  // check-globals: memo of the fixed upper-case mapping
   return tables;
 }
 

@@ -17,11 +17,11 @@
 #include "record/line_rules.h"
 #include "plugin/message_dialog.h"
 #include "plugin/message_pump.h"
+#include "plugin/module_state.h"
 #include "plugin/run_messages.h"
 #include "record/record.h"
 #include "record/record_defaults.h"
 #include "record/result_line.h"
-#include "record/run_state.h"
 #include "record/site.h"
 #include "plugin/wait_window.h"
 #include "platform/clock.h"
@@ -56,8 +56,8 @@ struct RunResources {
     wait_window.reset();
     ReleaseHostServices(host);
     if (dictionaries_loaded) {
-      FreeAuthorDictionary();
-      FreeLabelDictionary();
+      FreeAuthorDictionary(HeldDictionaries.author);
+      FreeLabelDictionary(HeldDictionaries.label);
     }
   }
 };
@@ -106,8 +106,9 @@ void NotePageWithoutTitle(RunNotes& notes, CodeEntry& entry, const std::string& 
 CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& code,
                        std::vector<std::string>& lines, RunNotes& notes, CodeEntry& entry) {
   run.dictionaries_loaded = true;
-  BeginBook(code);
-  ApplyShortLineRule();
+  const Lookup lookup{Book, WorkDir, HeldDictionaries, StopRequested};
+  BeginBook(lookup, code);
+  ApplyShortLineRule(Book);
 
   code = CheckCode(run.host, Book[field::Isbn]);
   Note([&] { entry.code = code; });
@@ -136,7 +137,7 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
   // ends the run.)
   PageAuthorNames page_names;
   try {
-    const std::optional<PageAuthorNames> parsed = ParseProductPage(files.page, site::kImagePrefix);
+    const std::optional<PageAuthorNames> parsed = ParseProductPage(lookup, files.page, site::kImagePrefix);
     if (!parsed) {
       Note([&] { NotePageWithoutTitle(notes, entry, files.page, code); });
       return CodeOutcome::kNoLine;
@@ -144,9 +145,9 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
     page_names = *parsed;
     CheckCode(run.host, Book[field::Isbn]);
     code = CheckCode(run.host, Book[field::Isbn]);
-    ApplyLongLineRule();
-    CompleteBook();
-    FillRecordDefaults(files.settings);
+    ApplyLongLineRule(Book);
+    CompleteBook(Book, HeldDictionaries.label);
+    FillRecordDefaults(Book, files.settings);
     lines.push_back(ResultLine(Book));
   } catch (const std::bad_alloc&) {
     Book.Clear();

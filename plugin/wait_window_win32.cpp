@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "record/run_state.h"
+#include "plugin/module_state.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 

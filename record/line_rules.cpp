@@ -19,28 +19,28 @@ std::string DecimalWithoutLeadingZeros(std::string_view digits) {
 
 }  // namespace
 
-void ApplyShortLineRule() {
-  const std::string line = Book[field::Isbn];
+void ApplyShortLineRule(TBase& book) {
+  const std::string line = book[field::Isbn];
   if (line.size() != 18) return;
-  Book[field::Isbn] = line.substr(0, 10);
-  Book[field::CCode] = line.substr(10, 4);
+  book[field::Isbn] = line.substr(0, 10);
+  book[field::CCode] = line.substr(10, 4);
   const std::string price = line.substr(14, 4);
   if (price == "0000") {
-    Book[field::Price].clear();
+    book[field::Price].clear();
   } else if (price[0] == '0') {
-    Book[field::Price] = price.substr(1);  // one leading zero only: 0098 stays 098
+    book[field::Price] = price.substr(1);  // one leading zero only: 0098 stays 098
   } else {
-    Book[field::Price] = price;
+    book[field::Price] = price;
   }
 }
 
-void ApplyLongLineRule() {
-  const std::string line = Book[field::Isbn];
+void ApplyLongLineRule(TBase& book) {
+  const std::string line = book[field::Isbn];
   if (line.size() != 26) return;
-  if (Book[field::CCode].empty()) Book[field::CCode] = line.substr(16, 4);
+  if (book[field::CCode].empty()) book[field::CCode] = line.substr(16, 4);
   // The barcode's price is five digits; the last byte is its check digit.
-  if (Book[field::Price].empty()) Book[field::Price] = DecimalWithoutLeadingZeros(line.substr(20, 5));
-  Book[field::Isbn] = line.substr(0, 13);
+  if (book[field::Price].empty()) book[field::Price] = DecimalWithoutLeadingZeros(line.substr(20, 5));
+  book[field::Isbn] = line.substr(0, 13);
 }
 
 }  // namespace bk

@@ -2,8 +2,6 @@
 
 namespace bk {
 
-TBase Book;
-
 void TBase::Clear() {
   // The storage goes too: one long book must not hold its memory through
   // the books after it.

@@ -1,5 +1,5 @@
-// The book record: one module-level instance that every stage of a lookup
-// fills for the code being looked up.
+// The book record that every stage of a lookup fills for the code being
+// looked up. Its owner (the plug-in's run, a tool's page) hands it down.
 #pragma once
 
 #include <array>
@@ -53,9 +53,6 @@ struct TBase {
   // Empties the 66 text fields and leaves the leading word alone.
   void Clear();
 };
-
-// The record of the code being looked up.
-extern TBase Book;
 
 // Name of field index ("Isbn", "Title", ... or "field 11" for unnamed ones).
 const char* FieldName(int index);

@@ -12,10 +12,10 @@ const StatusDefault kStatusDefaults[kStatusDefaultCount] = {
     {field::ReadState, "ReadSet", "\x8a\xf9\x93\xc7"},  // 既読
 };
 
-void FillRecordDefaults(std::string_view settings_path) {
+void FillRecordDefaults(TBase& book, std::string_view settings_path) {
   for (const StatusDefault& d : kStatusDefaults) {
-    if (!Book[d.field].empty()) continue;
-    Book[d.field] =
+    if (!book[d.field].empty()) continue;
+    book[d.field] =
         platform::Locale().read_profile_string(settings_path, kSettingsSection, d.key, d.fallback);
   }
 }

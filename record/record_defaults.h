@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "record/record.h"
+
 namespace bk {
 
 // The host's settings file, in the host's own folder, and its section.
@@ -20,9 +22,9 @@ struct StatusDefault {
 inline constexpr int kStatusDefaultCount = 4;
 extern const StatusDefault kStatusDefaults[kStatusDefaultCount];
 
-// Fills the purchase, tax and read status fields of Book that are still
+// Fills the purchase, tax and read status fields of book that are still
 // empty from section "Entry" of the host's settings file (profile-file
 // semantics; a missing file, section or key gives the built-in default).
-void FillRecordDefaults(std::string_view settings_path);
+void FillRecordDefaults(TBase& book, std::string_view settings_path);
 
 }  // namespace bk

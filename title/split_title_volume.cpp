@@ -222,10 +222,10 @@ void FindVolume(Split& s) {
 
 }  // namespace
 
-std::string SplitTitleVolume(std::string_view title) {
-  Split s{Normalise(title), {}, Book[field::Volume]};
+std::string SplitTitleVolume(TBase& book, std::string_view title) {
+  Split s{Normalise(title), {}, book[field::Volume]};
   FindVolume(s);
-  Book[field::Title] = std::move(s.title);
+  book[field::Title] = std::move(s.title);
   return Trim(s.remark);
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "record/record.h"
+
 namespace bk {
 
-// Writes Book[Title], sets Book[Volume] only while it is empty, and returns
+// Writes book[Title], sets book[Volume] only while it is empty, and returns
 // the remark text (trimmed) for the subtitle.
-std::string SplitTitleVolume(std::string_view title);
+std::string SplitTitleVolume(TBase& book, std::string_view title);
 
 }  // namespace bk

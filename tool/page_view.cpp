@@ -21,14 +21,15 @@ PageView ViewPage(const PageRequest& request) {
     return view;
   }
   view.encoding_doubt = EncodingDoubt(page);
+  TBase book;
   try {
-    view.has_title = BuildRecord(request).has_value();
+    view.has_title = BuildRecord(book, request).has_value();
   } catch (const platform::FileError& e) {
     view.data_error = e.what();
     return view;
   }
-  view.fields = FilledFields(Book);
-  if (view.has_title) view.result_line = ResultLine(Book);
+  view.fields = FilledFields(book);
+  if (view.has_title) view.result_line = ResultLine(book);
   return view;
 }
 

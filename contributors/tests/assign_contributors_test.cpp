@@ -33,10 +33,10 @@ void PrintTo(const Authors& a, std::ostream* os) {
       << " | " << a.reading2 << " | " << testing::PrintToString(a.others) << "}";
 }
 
-Authors RecordAuthors() {
-  return {Utf8(Book[field::Author1]), Utf8(Book[field::Author1Reading]),
-          Utf8(Book[field::Author1Extra]), Utf8(Book[field::Author2]),
-          Utf8(Book[field::Author2Reading]), Utf8(Book[field::OtherContributors])};
+Authors RecordAuthors(const TBase& book) {
+  return {Utf8(book[field::Author1]), Utf8(book[field::Author1Reading]),
+          Utf8(book[field::Author1Extra]), Utf8(book[field::Author2]),
+          Utf8(book[field::Author2Reading]), Utf8(book[field::OtherContributors])};
 }
 
 struct AssignCase {
@@ -129,80 +129,80 @@ class AssignContributorsTest : public test::DictionaryFolder {
               bool fill_first = true, bool fill_second = true, bool collect_others = true,
               const char* prefix = "") {
     if (auth_db != nullptr) WriteFile("AuthDB.dat", Sjis(auth_db));
-    EXPECT_EQ(LoadAuthorDictionary(work_dir_), auth_db != nullptr);
+    EXPECT_EQ(LoadAuthorDictionary(dictionaries_.author, work_dir_), auth_db != nullptr);
     ContributorList list;
     for (const char* entry : entries) list.Add(Sjis(entry));
-    AssignContributors(list, fill_first, fill_second, collect_others, Sjis(prefix));
+    AssignContributors(book_, dictionaries_.author, list, fill_first, fill_second, collect_others, Sjis(prefix));
   }
 };
 
 TEST_F(AssignContributorsTest, PlacesNamesAndReadings) {
   for (const AssignCase& c : kCases) {
-    Book.Clear();
+    book_.Clear();
     RemoveFile("AuthDB.dat");
     Assign(c.entries, c.auth_db);
-    EXPECT_EQ(RecordAuthors(), c.expected) << c.what;
+    EXPECT_EQ(RecordAuthors(book_), c.expected) << c.what;
   }
 }
 
 TEST_F(AssignContributorsTest, SwitchesAndPrefix) {
   const std::vector<const char*> entries = {"1A", "1B", "1C"};
   Assign(entries, nullptr, false, true, true, "＋");
-  EXPECT_EQ(RecordAuthors(), (Authors{"", "", "", "A", "", "＋B\r\n＋C"}));
+  EXPECT_EQ(RecordAuthors(book_), (Authors{"", "", "", "A", "", "＋B\r\n＋C"}));
 
-  Book.Clear();
+  book_.Clear();
   Assign(entries, nullptr, true, false, false);
-  EXPECT_EQ(RecordAuthors(), (Authors{"A", "", "", "", "", ""}));
+  EXPECT_EQ(RecordAuthors(book_), (Authors{"A", "", "", "", "", ""}));
 }
 
 TEST_F(AssignContributorsTest, EveryLoadReadsTheFileAgain) {
   Assign({"1A"}, "|A|Old|||\r\n");
-  EXPECT_EQ(Utf8(Book[field::Author1]), "Old");
+  EXPECT_EQ(Utf8(book_[field::Author1]), "Old");
 
-  Book.Clear();
+  book_.Clear();
   Assign({"1A"}, "|A|New|||\r\n");
-  EXPECT_EQ(Utf8(Book[field::Author1]), "New");
+  EXPECT_EQ(Utf8(book_[field::Author1]), "New");
 
-  Book.Clear();
+  book_.Clear();
   RemoveFile("AuthDB.dat");
   Assign({"1A"}, nullptr);
-  EXPECT_EQ(Utf8(Book[field::Author1]), "A");
+  EXPECT_EQ(Utf8(book_[field::Author1]), "A");
 
   WriteFile("AuthDB.dat", "|A|Held|||\r\n");
-  ASSERT_TRUE(LoadAuthorDictionary(work_dir_));
-  FreeAuthorDictionary();
-  FreeAuthorDictionary();
-  Book.Clear();
+  ASSERT_TRUE(LoadAuthorDictionary(dictionaries_.author, work_dir_));
+  FreeAuthorDictionary(dictionaries_.author);
+  FreeAuthorDictionary(dictionaries_.author);
+  book_.Clear();
   ContributorList list;
   list.Add("1A");
-  AssignContributors(list, true, true, true, "");
-  EXPECT_EQ(Book[field::Author1], "A");
+  AssignContributors(book_, dictionaries_.author, list, true, true, true, "");
+  EXPECT_EQ(book_[field::Author1], "A");
 }
 
 // The placement as plain steps: the placed text joined anew and searched
 // byte by byte for every credit. Names hold no bracket and no dictionary is
 // loaded, so a name is its entry without the role code. Returns how many
 // names were skipped.
-int PlaceByPlainSearch(const ContributorList& list, bool fill_first, bool fill_second,
+int PlaceByPlainSearch(TBase& book, const ContributorList& list, bool fill_first, bool fill_second,
                         bool collect_others, const std::string& prefix) {
   int skipped = 0;
   for (std::string_view entry : list.entries()) {
     const std::string name(entry.substr(1));
-    const std::string placed = Book[field::Author1] + "\r\n" + Book[field::Author2] + "\r\n" +
-                               Book[field::OtherContributors];
+    const std::string placed = book[field::Author1] + "\r\n" + book[field::Author2] + "\r\n" +
+                               book[field::OtherContributors];
     if (FindBytes(name, placed) > 0) {
       ++skipped;
       continue;
     }
-    if (fill_first && Book[field::Author1].empty()) {
-      Book[field::Author1] = name;
-    } else if (fill_second && Book[field::Author2].empty()) {
-      Book[field::Author2] = name;
+    if (fill_first && book[field::Author1].empty()) {
+      book[field::Author1] = name;
+    } else if (fill_second && book[field::Author2].empty()) {
+      book[field::Author2] = name;
     } else if (collect_others) {
-      Book[field::OtherContributors] += "\r\n" + prefix + name;
+      book[field::OtherContributors] += "\r\n" + prefix + name;
     }
   }
-  Book[field::OtherContributors] = Trim(Book[field::OtherContributors]);
+  book[field::OtherContributors] = Trim(book[field::OtherContributors]);
   return skipped;
 }
 
@@ -220,7 +220,7 @@ TEST_F(AssignContributorsTest, SkipsTheNamesThePlainSearchFindsInThePlacedText) 
     for (std::size_t k = below(most + 1); k > 0; --k) w += pieces[below(std::size(pieces))];
     return w;
   };
-  ASSERT_FALSE(LoadAuthorDictionary(work_dir_));
+  ASSERT_FALSE(LoadAuthorDictionary(dictionaries_.author, work_dir_));
   int skipped = 0;
   for (int round = 0; round < 300; ++round) {
     ContributorList list;
@@ -228,12 +228,12 @@ TEST_F(AssignContributorsTest, SkipsTheNamesThePlainSearchFindsInThePlacedText) 
     const bool fill_first = below(4) != 0, fill_second = below(4) != 0, collect_others = below(4) != 0;
     const std::string prefix = below(2) == 0 ? "" : word(2);
 
-    Book.Clear();
-    skipped += PlaceByPlainSearch(list, fill_first, fill_second, collect_others, prefix);
-    const TBase expected = Book;
-    Book.Clear();
-    AssignContributors(list, fill_first, fill_second, collect_others, prefix);
-    ASSERT_EQ(Book.fields, expected.fields) << "round " << round;
+    book_.Clear();
+    skipped += PlaceByPlainSearch(book_, list, fill_first, fill_second, collect_others, prefix);
+    const TBase expected = book_;
+    book_.Clear();
+    AssignContributors(book_, dictionaries_.author, list, fill_first, fill_second, collect_others, prefix);
+    ASSERT_EQ(book_.fields, expected.fields) << "round " << round;
   }
   EXPECT_GT(skipped, 300) << "the lists should often hold names found in the placed text";
 }

@@ -100,11 +100,11 @@ TEST_F(LoadDictionaryTextTest, UnreadableFileEndsTheRunWithFileError) {
     const char* file;
     std::function<void(const std::string&)> load;
   } loaders[] = {
-      {"AuthDB.dat", [](const std::string& dir) { LoadAuthorDictionary(dir); }},
-      {"PubDB.dat", [](const std::string& dir) { LookupPublisher(dir); }},
-      {"LabelsDB.dat", [](const std::string& dir) { LoadLabelDictionary(dir); }},
+      {"AuthDB.dat", [&](const std::string& dir) { LoadAuthorDictionary(dictionaries_.author, dir); }},
+      {"PubDB.dat", [&](const std::string& dir) { LookupPublisher(book_, dir); }},
+      {"LabelsDB.dat", [&](const std::string& dir) { LoadLabelDictionary(dictionaries_.label, dir); }},
   };
-  Book[field::Isbn] = "4061234567";
+  book_[field::Isbn] = "4061234567";
   for (const auto& loader : loaders) {
     test::UnreadableFile unreadable(work_dir_ + loader.file);
     ASSERT_TRUE(platform::FileExists(work_dir_ + loader.file));

@@ -45,48 +45,48 @@ TEST_F(LookupLabelTest, ReplacesTheLabelOfThePublisher) {
       {"中社", "Inner", "Rest of line"},
   };
   WriteFile("LabelsDB.dat", Sjis(kLabelsDb));
-  ASSERT_TRUE(LoadLabelDictionary(work_dir_));
+  ASSERT_TRUE(LoadLabelDictionary(dictionaries_.label, work_dir_));
   for (const auto& c : cases) {
-    Book[field::Publisher] = Sjis(c.publisher);
-    Book[field::Label] = Sjis(c.label);
-    LookupLabel();
-    EXPECT_EQ(Utf8(Book[field::Label]), c.stored) << c.publisher << " / " << c.label;
+    book_[field::Publisher] = Sjis(c.publisher);
+    book_[field::Label] = Sjis(c.label);
+    LookupLabel(book_, dictionaries_.label);
+    EXPECT_EQ(Utf8(book_[field::Label]), c.stored) << c.publisher << " / " << c.label;
   }
 }
 
 TEST_F(LookupLabelTest, WithoutLinesNothingHappens) {
-  Book[field::Label] = "";
-  LookupLabel();  // before any load
-  EXPECT_EQ(Book[field::Label], "");
+  book_[field::Label] = "";
+  LookupLabel(book_, dictionaries_.label);  // before any load
+  EXPECT_EQ(book_[field::Label], "");
 
-  EXPECT_FALSE(LoadLabelDictionary(work_dir_));
-  LookupLabel();
-  EXPECT_EQ(Book[field::Label], "");
+  EXPECT_FALSE(LoadLabelDictionary(dictionaries_.label, work_dir_));
+  LookupLabel(book_, dictionaries_.label);
+  EXPECT_EQ(book_[field::Label], "");
 
   WriteFile("LabelsDB.dat", std::string("\0|||Never\r\n", 11));
-  EXPECT_TRUE(LoadLabelDictionary(work_dir_));
-  LookupLabel();
-  EXPECT_EQ(Book[field::Label], "");
+  EXPECT_TRUE(LoadLabelDictionary(dictionaries_.label, work_dir_));
+  LookupLabel(book_, dictionaries_.label);
+  EXPECT_EQ(book_[field::Label], "");
 }
 
 TEST_F(LookupLabelTest, EveryLoadReplacesTheHeldDictionary) {
-  Book[field::Publisher] = "P";
+  book_[field::Publisher] = "P";
   WriteFile("LabelsDB.dat", "|P|a|First\r\n");
-  LoadLabelDictionary(work_dir_);
+  LoadLabelDictionary(dictionaries_.label, work_dir_);
   WriteFile("LabelsDB.dat", "|P|a|Second\r\n");
-  Book[field::Label] = "a";
-  LookupLabel();
-  EXPECT_EQ(Book[field::Label], "First");
+  book_[field::Label] = "a";
+  LookupLabel(book_, dictionaries_.label);
+  EXPECT_EQ(book_[field::Label], "First");
 
-  LoadLabelDictionary(work_dir_);
-  Book[field::Label] = "a";
-  LookupLabel();
-  EXPECT_EQ(Book[field::Label], "Second");
+  LoadLabelDictionary(dictionaries_.label, work_dir_);
+  book_[field::Label] = "a";
+  LookupLabel(book_, dictionaries_.label);
+  EXPECT_EQ(book_[field::Label], "Second");
 
-  FreeLabelDictionary();
-  Book[field::Label] = "a";
-  LookupLabel();
-  EXPECT_EQ(Book[field::Label], "a");
+  FreeLabelDictionary(dictionaries_.label);
+  book_[field::Label] = "a";
+  LookupLabel(book_, dictionaries_.label);
+  EXPECT_EQ(book_[field::Label], "a");
 }
 
 }  // namespace

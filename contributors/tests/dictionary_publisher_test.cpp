@@ -51,34 +51,34 @@ TEST_F(LookupPublisherTest, TakesThePublisherOfTheShortestKnownPrefix) {
   for (const char* line_end : {"\r\n", "\n", "\r"}) {
     WriteFile("PubDB.dat", ReplaceAll(Sjis(kPubDb), "\r\n", line_end));
     for (const auto& c : cases) {
-      Book.Clear();
-      Book[field::Isbn] = c.code;
-      EXPECT_TRUE(LookupPublisher(work_dir_));
-      EXPECT_EQ(Utf8(Book[field::Publisher]), c.publisher)
+      book_.Clear();
+      book_[field::Isbn] = c.code;
+      EXPECT_TRUE(LookupPublisher(book_, work_dir_));
+      EXPECT_EQ(Utf8(book_[field::Publisher]), c.publisher)
           << c.code << " " << testing::PrintToString(std::string(line_end));
     }
   }
 }
 
 TEST_F(LookupPublisherTest, WithoutAMatchThePublisherStays) {
-  Book[field::Isbn] = "4061234567";
-  Book[field::Publisher] = "Page";
-  EXPECT_FALSE(LookupPublisher(work_dir_));
-  EXPECT_EQ(Book[field::Publisher], "Page");
+  book_[field::Isbn] = "4061234567";
+  book_[field::Publisher] = "Page";
+  EXPECT_FALSE(LookupPublisher(book_, work_dir_));
+  EXPECT_EQ(book_[field::Publisher], "Page");
 
   WriteFile("PubDB.dat", "|99|Other\r\n");
-  EXPECT_TRUE(LookupPublisher(work_dir_));
-  EXPECT_EQ(Book[field::Publisher], "Page");
+  EXPECT_TRUE(LookupPublisher(book_, work_dir_));
+  EXPECT_EQ(book_[field::Publisher], "Page");
 }
 
 TEST_F(LookupPublisherTest, EveryLookupReadsTheFileAgain) {
-  Book[field::Isbn] = "4061234567";
+  book_[field::Isbn] = "4061234567";
   WriteFile("PubDB.dat", "|06|Old\r\n");
-  LookupPublisher(work_dir_);
-  EXPECT_EQ(Book[field::Publisher], "Old");
+  LookupPublisher(book_, work_dir_);
+  EXPECT_EQ(book_[field::Publisher], "Old");
   WriteFile("PubDB.dat", "|06|New\r\n");
-  LookupPublisher(work_dir_);
-  EXPECT_EQ(Book[field::Publisher], "New");
+  LookupPublisher(book_, work_dir_);
+  EXPECT_EQ(book_[field::Publisher], "New");
 }
 
 }  // namespace

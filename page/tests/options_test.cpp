@@ -14,7 +14,7 @@ using test::Sjis;
 class OptionsTest : public test::PageFixture {};
 
 TEST_F(OptionsTest, WithoutFileEverySettingHasItsDefault) {
-  const Options options = ReadOptions(WorkDir);
+  const Options options = ReadOptions(work_dir_);
   EXPECT_FALSE(options.present);
   EXPECT_EQ(options.title_mode, "0");
   EXPECT_FALSE(CategoryEnabled(options));
@@ -34,7 +34,7 @@ TEST_F(OptionsTest, TitleModeIsTheValueOfTheLastLineKeptAsWritten) {
   };
   for (const Case& c : cases) {
     WriteOptions(c.lines);
-    EXPECT_EQ(ReadOptions(WorkDir).title_mode, c.mode) << c.lines.front();
+    EXPECT_EQ(ReadOptions(work_dir_).title_mode, c.mode) << c.lines.front();
   }
 }
 
@@ -53,7 +53,7 @@ TEST_F(OptionsTest, CategorySwitchNeedsAValueOfExactlyOne) {
   };
   for (const Case& c : cases) {
     WriteOptions(c.lines);
-    EXPECT_EQ(CategoryEnabled(ReadOptions(WorkDir)), c.on) << c.lines.front();
+    EXPECT_EQ(CategoryEnabled(ReadOptions(work_dir_)), c.on) << c.lines.front();
   }
 }
 
@@ -75,14 +75,14 @@ TEST_F(OptionsTest, LabelKeywordsIgnoreCaseAndWidth) {
   };
   for (const Case& c : cases) {
     WriteOptions({"VORNA3=0", c.keyword_line});
-    EXPECT_EQ(MatchesLabelKeyword(ReadOptions(WorkDir), Sjis(c.series)), c.match)
+    EXPECT_EQ(MatchesLabelKeyword(ReadOptions(work_dir_), Sjis(c.series)), c.match)
         << c.keyword_line << " / " << c.series;
   }
 }
 
 TEST_F(OptionsTest, AnyKeywordLineCanMatch) {
   WriteOptions({"VORNA2=comics", "VORNA2=bunko"});
-  const Options options = ReadOptions(WorkDir);
+  const Options options = ReadOptions(work_dir_);
   EXPECT_TRUE(MatchesLabelKeyword(options, "X Bunko"));
   EXPECT_TRUE(MatchesLabelKeyword(options, "X Comics"));
   EXPECT_FALSE(MatchesLabelKeyword(options, "X Novel"));
@@ -90,7 +90,7 @@ TEST_F(OptionsTest, AnyKeywordLineCanMatch) {
 
 TEST_F(OptionsTest, AnOptionFileThatCannotBeReadEndsTheRun) {
   test::UnreadableFile unreadable(PathOf("pelto.dat"));
-  EXPECT_THROW(ReadOptions(WorkDir), platform::FileError);
+  EXPECT_THROW(ReadOptions(work_dir_), platform::FileError);
 }
 
 TEST_F(OptionsTest, PersonalModeRewritesSizeExtrasAndPageUrl) {
@@ -100,26 +100,26 @@ TEST_F(OptionsTest, PersonalModeRewritesSizeExtrasAndPageUrl) {
   } cases[] = {{"文庫", "A6"}, {"コミック文庫", "A6"}, {"ｺﾐｯｸ文庫", "A6"}, {"B6", "B6"}, {"新書", "新書"}};
   WriteBytes("Temp.html.marune_private", "");
   for (const Case& c : cases) {
-    Book.Clear();
-    Book[field::Size] = Sjis(c.size);
-    Book[field::Extra1] = "e1";
-    Book[field::Extra2] = "e2";
-    Book[field::PageUrl] = "https://page";
-    ApplyPersonalMode(PathOf("Temp.html.marune_private"), Sjis("全年齢"), "");
-    EXPECT_EQ(test::Field(field::Size), c.expected);
-    EXPECT_EQ(test::Field(field::Extra1), "全年齢");
-    EXPECT_EQ(Book[field::Extra2], "");
-    EXPECT_EQ(Book[field::PageUrl], "");
+    book_.Clear();
+    book_[field::Size] = Sjis(c.size);
+    book_[field::Extra1] = "e1";
+    book_[field::Extra2] = "e2";
+    book_[field::PageUrl] = "https://page";
+    ApplyPersonalMode(book_, PathOf("Temp.html.marune_private"), Sjis("全年齢"), "");
+    EXPECT_EQ(Field(field::Size), c.expected);
+    EXPECT_EQ(Field(field::Extra1), "全年齢");
+    EXPECT_EQ(book_[field::Extra2], "");
+    EXPECT_EQ(book_[field::PageUrl], "");
   }
 }
 
 TEST_F(OptionsTest, WithoutMarkerFilePersonalModeChangesNothing) {
-  Book[field::Size] = Sjis("文庫");
-  Book[field::PageUrl] = "https://page";
-  ApplyPersonalMode(PathOf("Temp.html.marune_private"), "x", "y");
-  EXPECT_EQ(test::Field(field::Size), "文庫");
-  EXPECT_EQ(Book[field::PageUrl], "https://page");
-  EXPECT_EQ(Book[field::Extra1], "");
+  book_[field::Size] = Sjis("文庫");
+  book_[field::PageUrl] = "https://page";
+  ApplyPersonalMode(book_, PathOf("Temp.html.marune_private"), "x", "y");
+  EXPECT_EQ(Field(field::Size), "文庫");
+  EXPECT_EQ(book_[field::PageUrl], "https://page");
+  EXPECT_EQ(book_[field::Extra1], "");
 }
 
 }  // namespace

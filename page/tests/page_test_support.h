@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "contributors/dictionaries.h"
+#include "page/lookup.h"
 #include "page/page_text.h"
 #include "record/record.h"
-#include "record/run_state.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/unreadable_file.h"
@@ -33,17 +34,18 @@ class SjisLines {
   PageLines views_;
 };
 
-inline std::string Field(int index) { return Utf8(Book[index]); }
-
-// Each test gets an empty working directory (WorkDir) and a cleared record.
-class PageFixture : public ::testing::Test {
+// Each test gets a record of its own.
+class RecordFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WorkDir = temp_.dir();
-    Book.Clear();
-    StopRequested = false;
-  }
-  void TearDown() override { StopRequested = false; }
+  std::string Field(int index) const { return Utf8(book_[index]); }
+
+  TBase book_;
+};
+
+// Each test gets an empty working directory, a record, dictionaries and a
+// stop flag of its own, handed to the steps as one lookup.
+class PageFixture : public RecordFixture {
+ protected:
 
   std::string PathOf(std::string_view name) const { return temp_.PathOf(name); }
 
@@ -66,6 +68,10 @@ class PageFixture : public ::testing::Test {
 
   TempDir temp_;
   const std::filesystem::path& dir_ = temp_.path();
+  const std::string work_dir_ = temp_.dir();
+  Dictionaries dictionaries_;
+  bool stop_requested_ = false;
+  const Lookup lookup_{book_, work_dir_, dictionaries_, stop_requested_};
 };
 
 }  // namespace bk::test

@@ -8,7 +8,6 @@
 namespace bk {
 namespace {
 
-using test::Field;
 using test::Sjis;
 
 constexpr const char* kTitleLine = "<p class=\"itemTitle\">星の旅</p>";
@@ -23,7 +22,7 @@ std::vector<std::string> Lines(std::size_t n, std::size_t title_at) {
 class ParseProductPageTest : public test::PageFixture {
  protected:
   bool Parse(const std::vector<std::string>& page) {
-    return ParseProductPage(WritePage(page), kPrefix).has_value();
+    return ParseProductPage(lookup_, WritePage(page), kPrefix).has_value();
   }
 };
 
@@ -34,30 +33,30 @@ TEST_F(ParseProductPageTest, OnlyLinesBeforeTheLastFiveAreScanned) {
   } cases[] = {{5, 0, false}, {6, 0, true}, {6, 1, false}, {20, 14, true}, {20, 15, false},
                {20, 19, false}};
   for (const Case& c : cases) {
-    Book.Clear();
+    book_.Clear();
     EXPECT_EQ(Parse(Lines(c.lines, c.title_at)), c.found) << c.lines << " " << c.title_at;
-    EXPECT_EQ(Book[field::Title], c.found ? Sjis("星の旅") : "") << c.lines << " " << c.title_at;
+    EXPECT_EQ(book_[field::Title], c.found ? Sjis("星の旅") : "") << c.lines << " " << c.title_at;
   }
 }
 
 TEST_F(ParseProductPageTest, EveryLineBreakFormEndsALine) {
   const std::string title = Sjis(kTitleLine);
   for (const char* eol : {"\r\n", "\r", "\n"}) {
-    Book.Clear();
+    book_.Clear();
     std::string bytes = title;
     for (int i = 0; i < 5; ++i) bytes += std::string(eol) + "x";
     // Five lines after the title line: scanned with CR, LF and CR LF alike.
-    EXPECT_TRUE(ParseProductPage(WriteBytes("Temp.html", bytes), kPrefix)) << int(eol[0]);
+    EXPECT_TRUE(ParseProductPage(lookup_, WriteBytes("Temp.html", bytes), kPrefix)) << int(eol[0]);
     bytes = title;
     for (int i = 0; i < 4; ++i) bytes += std::string(eol) + "x";
-    EXPECT_FALSE(ParseProductPage(WriteBytes("Temp.html", bytes), kPrefix)) << int(eol[0]);
+    EXPECT_FALSE(ParseProductPage(lookup_, WriteBytes("Temp.html", bytes), kPrefix)) << int(eol[0]);
   }
 }
 
 TEST_F(ParseProductPageTest, FiveLinePageWritesNothing) {
   std::vector<std::string> page = {kTitleLine, "出版社名", "<td>X</td>", "税込価格", "<td>100</td>"};
   EXPECT_FALSE(Parse(page));
-  for (int i = 0; i < field::kCount; ++i) EXPECT_EQ(Book[i], "") << i;
+  for (int i = 0; i < field::kCount; ++i) EXPECT_EQ(book_[i], "") << i;
 }
 
 TEST_F(ParseProductPageTest, EntitiesAreDecodedOnceInOrder) {
@@ -83,10 +82,10 @@ TEST_F(ParseProductPageTest, MarkersOfOneLineAreIndependent) {
   page[1] = "<td>1,200円 320P 19cm</td>";
   ASSERT_TRUE(Parse(page));
   EXPECT_EQ(Field(field::Publisher), "1,200円320P19cm");
-  EXPECT_EQ(Book[field::Price], "1200320P19cm");
+  EXPECT_EQ(book_[field::Price], "1200320P19cm");
   EXPECT_EQ(Field(field::Pages), "1,200円");
-  EXPECT_EQ(Book[field::Size], "320P");
-  EXPECT_EQ(Book[field::CoverImageUrl], "https://img.example/ac/1.jpg");
+  EXPECT_EQ(book_[field::Size], "320P");
+  EXPECT_EQ(book_[field::CoverImageUrl], "https://img.example/ac/1.jpg");
 }
 
 TEST_F(ParseProductPageTest, DetailFieldsOfAWholePage) {
@@ -101,15 +100,15 @@ TEST_F(ParseProductPageTest, DetailFieldsOfAWholePage) {
   page[8] = "<td>320P 19cm</td>";
   page[9] = "<img src=\"https://img.example/ac/4101092052.jpg\">";
   page[10] = "<meta name=\"og:description\" content=\"紹介　文\">";
-  Book[field::Price] = "590";  // from the input line: stands over the page's price
+  book_[field::Price] = "590";  // from the input line: stands over the page's price
   ASSERT_TRUE(Parse(page));
   EXPECT_EQ(Field(field::Publisher), "ABC出版");
-  EXPECT_EQ(Book[field::PubYear], "2005");
-  EXPECT_EQ(Book[field::PubMonth], "03");
-  EXPECT_EQ(Book[field::Price], "590");
-  EXPECT_EQ(Book[field::Pages], "320");
-  EXPECT_EQ(Book[field::Size], "19");
-  EXPECT_EQ(Book[field::CoverImageUrl], "https://img.example/ac/4101092052.jpg");
+  EXPECT_EQ(book_[field::PubYear], "2005");
+  EXPECT_EQ(book_[field::PubMonth], "03");
+  EXPECT_EQ(book_[field::Price], "590");
+  EXPECT_EQ(book_[field::Pages], "320");
+  EXPECT_EQ(book_[field::Size], "19");
+  EXPECT_EQ(book_[field::CoverImageUrl], "https://img.example/ac/4101092052.jpg");
   // The leading line break is trimmed away, the full-width space mapped.
   EXPECT_EQ(Field(field::Description), "紹介 文\"");
 }
@@ -141,8 +140,8 @@ TEST_F(ParseProductPageTest, CategoryFollowsTheSwitch) {
   page[3] = "<td>一般</td>";
   page[4] = "</font>";
   ASSERT_TRUE(Parse(page));
-  EXPECT_EQ(Book[field::Category], "");
-  Book.Clear();
+  EXPECT_EQ(book_[field::Category], "");
+  book_.Clear();
   WriteOptions({"VORNA1=1"});
   page[2] = "<td>文芸／小説</td>";
   ASSERT_TRUE(Parse(page));
@@ -155,20 +154,20 @@ TEST_F(ParseProductPageTest, PersonalModeAfterASuccessfulParseOnly) {
   page[1] = "頁数・縦";
   page[2] = "<td>320P 文庫</td>";
   WriteOptions({"VORNA3=2"});
-  Book[field::PageUrl] = "https://www.bookstore.example/x";
+  book_[field::PageUrl] = "https://www.bookstore.example/x";
   ASSERT_TRUE(Parse(page));
   EXPECT_EQ(Field(field::Size), "A6");
   EXPECT_EQ(Field(field::Extra1), "全年齢");
-  EXPECT_EQ(Book[field::Extra2], "");
-  EXPECT_EQ(Book[field::PageUrl], "");
+  EXPECT_EQ(book_[field::Extra2], "");
+  EXPECT_EQ(book_[field::PageUrl], "");
 
-  Book.Clear();
-  Book[field::PageUrl] = "https://www.bookstore.example/x";
+  book_.Clear();
+  book_[field::PageUrl] = "https://www.bookstore.example/x";
   page[0] = "no title";
   EXPECT_FALSE(Parse(page));
   EXPECT_EQ(Field(field::Size), "文庫");
-  EXPECT_EQ(Book[field::Extra1], "");
-  EXPECT_EQ(Book[field::PageUrl], "https://www.bookstore.example/x");
+  EXPECT_EQ(book_[field::Extra1], "");
+  EXPECT_EQ(book_[field::PageUrl], "https://www.bookstore.example/x");
 }
 
 TEST_F(ParseProductPageTest, AuthorBlockFillsTheAuthors) {
@@ -181,26 +180,26 @@ TEST_F(ParseProductPageTest, AuthorBlockFillsTheAuthors) {
 
 TEST_F(ParseProductPageTest, MissingPageReadsTheOptionsAndFails) {
   test::UnreadableFile unreadable(PathOf("pelto.dat"));
-  EXPECT_THROW(ParseProductPage(PathOf("Temp.html"), kPrefix), platform::FileError);
+  EXPECT_THROW(ParseProductPage(lookup_, PathOf("Temp.html"), kPrefix), platform::FileError);
 }
 
 TEST_F(ParseProductPageTest, UnreadablePageIsAFailedParse) {
   std::filesystem::create_directory(dir_ / "Temp.html");
-  EXPECT_FALSE(ParseProductPage(PathOf("Temp.html"), kPrefix));
+  EXPECT_FALSE(ParseProductPage(lookup_, PathOf("Temp.html"), kPrefix));
   const test::UnreadableFile unreadable(PathOf("Other.html"));
   EXPECT_TRUE(platform::FileExists(PathOf("Other.html")));
-  EXPECT_FALSE(ParseProductPage(PathOf("Other.html"), kPrefix));
+  EXPECT_FALSE(ParseProductPage(lookup_, PathOf("Other.html"), kPrefix));
 }
 
 TEST_F(ParseProductPageTest, MissingPageIsAFailedParse) {
-  EXPECT_FALSE(ParseProductPage(PathOf("Temp.html"), kPrefix));
+  EXPECT_FALSE(ParseProductPage(lookup_, PathOf("Temp.html"), kPrefix));
 }
 
 TEST_F(ParseProductPageTest, StopRequestEndsTheScanWithWhatWasRead) {
   std::vector<std::string> page = Lines(20, 0);
-  StopRequested = true;
+  stop_requested_ = true;
   EXPECT_FALSE(Parse(page));
-  EXPECT_EQ(Book[field::Title], "");
+  EXPECT_EQ(book_[field::Title], "");
 }
 
 }  // namespace

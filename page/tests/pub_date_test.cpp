@@ -18,14 +18,14 @@ class PubDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(PubDateTest, FillsYearMonthDay) {
   const DateCase& c = GetParam();
-  Book.Clear();
-  Book[field::PubYear] = "old";
-  Book[field::PubMonth] = "-";
-  Book[field::PubDay] = "-";
-  ParsePubDate(test::Sjis(c.cell));
-  EXPECT_EQ(Book[field::PubYear], c.year);
-  EXPECT_EQ(Book[field::PubMonth], c.month);
-  EXPECT_EQ(Book[field::PubDay], c.day);
+  TBase book;
+  book[field::PubYear] = "old";
+  book[field::PubMonth] = "-";
+  book[field::PubDay] = "-";
+  ParsePubDate(book, test::Sjis(c.cell));
+  EXPECT_EQ(book[field::PubYear], c.year);
+  EXPECT_EQ(book[field::PubMonth], c.month);
+  EXPECT_EQ(book[field::PubDay], c.day);
 }
 
 INSTANTIATE_TEST_SUITE_P(

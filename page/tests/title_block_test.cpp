@@ -8,7 +8,6 @@
 namespace bk {
 namespace {
 
-using test::Field;
 
 // A title line, the series line two lines below and the label line four
 // lines below, followed by the five lines that are never scanned.
@@ -35,7 +34,7 @@ std::vector<std::string> TitleBlocks(const std::vector<std::vector<std::string>>
 class TitleBlockTest : public test::PageFixture {
  protected:
   bool Parse(const std::vector<std::string>& page) {
-    return ParseProductPage(WritePage(page), "https://img.example/").has_value();
+    return ParseProductPage(lookup_, WritePage(page), "https://img.example/").has_value();
   }
 };
 
@@ -206,11 +205,11 @@ TEST_F(TitleBlockTest, LabelAndExtra2GrowOverManyTitleLines) {
   // and that series text, also when series word 1 replaced the label after a
   // keyword had lengthened it.
   WriteOptions({"VORNA3=2", "VORNA2=keyword"});
-  Book.Clear();
+  book_.Clear();
   ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "Keyword A", ""), TitlePage("U", "Keyword B", "")})));
   EXPECT_EQ(Field(field::Label), "Keyword AKeyword B");
   EXPECT_EQ(Field(field::Extra2), "Keyword AKeyword B-Keyword B");
-  Book.Clear();
+  book_.Clear();
   ASSERT_TRUE(Parse(TitleBlocks({TitlePage("T", "Keyword A", ""), TitlePage("U", "XX文庫 シリーズ", "")})));
   EXPECT_EQ(Field(field::Label), "XX文庫");
   EXPECT_EQ(Field(field::Extra2), "Keyword A-XX文庫 シリーズ");

@@ -13,10 +13,10 @@ struct Fields {
   const char* price;
 };
 
-void ExpectFields(const Fields& expected, const std::string& line) {
-  EXPECT_EQ(Book[field::Isbn], expected.isbn) << line;
-  EXPECT_EQ(Book[field::CCode], expected.ccode) << line;
-  EXPECT_EQ(Book[field::Price], expected.price) << line;
+void ExpectFields(const TBase& book, const Fields& expected, const std::string& line) {
+  EXPECT_EQ(book[field::Isbn], expected.isbn) << line;
+  EXPECT_EQ(book[field::CCode], expected.ccode) << line;
+  EXPECT_EQ(book[field::Price], expected.price) << line;
 }
 
 TEST(ShortLineRule, SplitsEighteenByteLines) {
@@ -31,11 +31,12 @@ TEST(ShortLineRule, SplitsEighteenByteLines) {
       {"41010920520193059", {"41010920520193059", "", ""}},      // 17 bytes: not split
       {"4101092052019305901", {"4101092052019305901", "", ""}},  // 19 bytes
   };
+  TBase book;
   for (const auto& c : cases) {
-    Book.Clear();
-    Book[field::Isbn] = c.line;
-    ApplyShortLineRule();
-    ExpectFields(c.expected, c.line);
+    book.Clear();
+    book[field::Isbn] = c.line;
+    ApplyShortLineRule(book);
+    ExpectFields(book, c.expected, c.line);
   }
 }
 
@@ -54,13 +55,14 @@ TEST(LongLineRule, TakesTheFiveDigitPriceOfTheSecondBarcode) {
       {"97841010920581920193005905", {"", "0999", ""}, {"9784101092058", "0999", "590"}},
       {"9784101092058192019300590", {"", "", ""}, {"9784101092058192019300590", "", ""}},  // 25 bytes
   };
+  TBase book;
   for (const auto& c : cases) {
-    Book.Clear();
-    Book[field::Isbn] = c.line;
-    Book[field::CCode] = c.before.ccode;
-    Book[field::Price] = c.before.price;
-    ApplyLongLineRule();
-    ExpectFields(c.expected, c.line);
+    book.Clear();
+    book[field::Isbn] = c.line;
+    book[field::CCode] = c.before.ccode;
+    book[field::Price] = c.before.price;
+    ApplyLongLineRule(book);
+    ExpectFields(book, c.expected, c.line);
   }
 }
 

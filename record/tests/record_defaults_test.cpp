@@ -13,12 +13,12 @@ namespace {
 
 TEST(RecordDefaults, WithoutSettingsFileUsesBuiltInDefaults) {
   const test::TempDir temp;
-  Book.Clear();
-  FillRecordDefaults(temp.PathOf("Setting.ini"));
-  EXPECT_EQ(Book[field::PurchaseState], test::Sjis("購入"));
-  EXPECT_EQ(Book[field::TaxMode], "0");
-  EXPECT_EQ(Book[field::TaxMode2], "0");
-  EXPECT_EQ(Book[field::ReadState], test::Sjis("既読"));
+  TBase book;
+  FillRecordDefaults(book, temp.PathOf("Setting.ini"));
+  EXPECT_EQ(book[field::PurchaseState], test::Sjis("購入"));
+  EXPECT_EQ(book[field::TaxMode], "0");
+  EXPECT_EQ(book[field::TaxMode2], "0");
+  EXPECT_EQ(book[field::ReadState], test::Sjis("既読"));
 }
 
 TEST(RecordDefaults, ReadsSectionEntryAndBothTaxFieldsFromTaxSet) {
@@ -26,21 +26,21 @@ TEST(RecordDefaults, ReadsSectionEntryAndBothTaxFieldsFromTaxSet) {
   const std::string path = temp.Write(
       "Setting.ini", "[Other]\r\nTaxSet=9\r\n[entry]\r\npurachaseset=" + test::Sjis("未購入") +
                          "\r\nTaxSet= 2 \r\nReadSet=\r\n");
-  Book.Clear();
-  FillRecordDefaults(path);
-  EXPECT_EQ(Book[field::PurchaseState], test::Sjis("未購入"));
-  EXPECT_EQ(Book[field::TaxMode], "2");
-  EXPECT_EQ(Book[field::TaxMode2], "2");
-  EXPECT_EQ(Book[field::ReadState], "");  // present but empty: not the default
+  TBase book;
+  FillRecordDefaults(book, path);
+  EXPECT_EQ(book[field::PurchaseState], test::Sjis("未購入"));
+  EXPECT_EQ(book[field::TaxMode], "2");
+  EXPECT_EQ(book[field::TaxMode2], "2");
+  EXPECT_EQ(book[field::ReadState], "");  // present but empty: not the default
 }
 
 TEST(RecordDefaults, KeepsFieldsThatAreAlreadyFilled) {
   const test::TempDir temp;
-  Book.Clear();
-  Book[field::TaxMode] = "7";
-  FillRecordDefaults(temp.PathOf("Setting.ini"));
-  EXPECT_EQ(Book[field::TaxMode], "7");
-  EXPECT_EQ(Book[field::TaxMode2], "0");
+  TBase book;
+  book[field::TaxMode] = "7";
+  FillRecordDefaults(book, temp.PathOf("Setting.ini"));
+  EXPECT_EQ(book[field::TaxMode], "7");
+  EXPECT_EQ(book[field::TaxMode2], "0");
 }
 
 }  // namespace

@@ -86,35 +86,35 @@ class SplitTitleVolumeTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(SplitTitleVolumeTest, SeparatesTitleVolumeAndRemark) {
   const TitleCase& c = GetParam();
-  Book.Clear();
-  Book[field::Volume] = Sjis(c.volume_before);
-  const std::string remark = SplitTitleVolume(Sjis(c.input));
-  EXPECT_EQ(Utf8(Book[field::Title]), c.title);
-  EXPECT_EQ(Utf8(Book[field::Volume]), c.volume);
+  TBase book;
+  book[field::Volume] = Sjis(c.volume_before);
+  const std::string remark = SplitTitleVolume(book, Sjis(c.input));
+  EXPECT_EQ(Utf8(book[field::Title]), c.title);
+  EXPECT_EQ(Utf8(book[field::Volume]), c.volume);
   EXPECT_EQ(Utf8(remark), c.remark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SplitTitleVolumeTest, ::testing::ValuesIn(kCases));
 
 TEST(SplitTitleVolume, ManyTrailingGroupsKeepTheirOrderInTheRemark) {
-  Book.Clear();
+  TBase book;
   std::string title = "T";
   std::string remark;
   for (int i = 0; i < 200; ++i) {
     title += " (g" + std::to_string(i) + ")";
     remark += (i ? " g" : "g") + std::to_string(i);
   }
-  EXPECT_EQ(SplitTitleVolume(title), remark);
-  EXPECT_EQ(Book[field::Title], "T");
-  EXPECT_EQ(Book[field::Volume], "");
+  EXPECT_EQ(SplitTitleVolume(book, title), remark);
+  EXPECT_EQ(book[field::Title], "T");
+  EXPECT_EQ(book[field::Volume], "");
 }
 
 TEST(SplitTitleVolume, LoneLeadByteBeforeBracketDoesNotOpenAGroup) {
   // "\x83(" is one (broken) character, so its "(" opens no group: the whole
   // text before the final ")" is the group.
-  Book.Clear();
-  EXPECT_EQ(SplitTitleVolume("a\x83(b)"), "a\x83(b");
-  EXPECT_EQ(Book[field::Title], "");
+  TBase book;
+  EXPECT_EQ(SplitTitleVolume(book, "a\x83(b)"), "a\x83(b");
+  EXPECT_EQ(book[field::Title], "");
 }
 
 }  // namespace

@@ -118,11 +118,12 @@ struct FirstAuthor {
 };
 FirstAuthor LookUpFirstAuthor(const test::TempDir& dir) {
   PageRequest request{dir.PathOf("Temp.html"), dir.dir(), "", "9784991234507"};
-  const std::optional<PageAuthorNames> page_names = BuildRecord(request);
+  TBase book;
+  const std::optional<PageAuthorNames> page_names = BuildRecord(book, request);
   EXPECT_TRUE(page_names);
   std::vector<UnreadName> unread;
-  AddUnreadNames(Book, page_names.value_or(PageAuthorNames{}), unread);
-  return {Utf8(Book[field::Author1]), Utf8(Book[field::Author1Reading]),
+  AddUnreadNames(book, page_names.value_or(PageAuthorNames{}), unread);
+  return {Utf8(book[field::Author1]), Utf8(book[field::Author1Reading]),
           unread.empty() ? "" : Utf8(unread.front().key_form)};
 }
 

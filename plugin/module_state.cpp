@@ -1,8 +1,10 @@
-#include "record/run_state.h"
+#include "plugin/module_state.h"
 
 namespace bk {
 
+TBase Book;
 std::string WorkDir;
 bool StopRequested = false;
+Dictionaries HeldDictionaries;
 
 }  // namespace bk
