@@ -21,8 +21,8 @@ How: comments, string and character literals and preprocessor lines are set
 aside, the text is split into statements at ";" and at braces (a brace after
 "namespace", 'extern "C"', a class head or an initializer is told apart from
 a function body), and each statement is judged by its words. It does not
-expand macros and takes `T x(args);` at namespace scope for a function
-declaration; neither form is used for state here.
+expand macros, looks into no template, and takes `T x(args);` at namespace
+scope for a function declaration; none of these holds state here.
 
 Prints each offending file:line and exits 1; exits 0 when all is in order.
 """
@@ -123,17 +123,15 @@ def is_constant(head):
 def is_variable(statement):
     """Whether a statement (brace contents dropped) declares a variable."""
     s = re.sub(r'\[\[.*?\]\]', ' ', statement).strip()
-    if not s or SKIPPED_START.match(s) and not s.startswith('template'):
+    if not s or SKIPPED_START.match(s):
         return False
-    if s.startswith('template'):
-        return False  # a variable template would need a definition per use; none here
     if TYPE_HEAD.match(s):
         # A class or enum is no variable, unless one is declared with it.
         after = s.rfind('}')
         return after >= 0 and WORD.search(s[after + 1:]) is not None
     head = declarator_part(s)
-    if re.search(r'\(\s*[*&]', head):
-        return True  # a pointer or reference to a function
+    if re.match(r'[^(]*\(\s*[*&]', head):
+        return True  # a pointer or reference to a function: its first parenthesis holds the name
     if '(' in head or 'operator' in WORD.findall(head):
         return False  # a function
     return len(WORD.findall(head)) >= 2  # a type and a name at least

@@ -53,6 +53,8 @@ const Table& Tables() {
   static Table tables;  // check-globals: memo of a fixed mapping
   return tables;
 }
+void Sort(std::vector<int>& v, bool (*less)(int, int));
+void (*on_stop)() = nullptr;
 SRC
 printf 'int count_in_test = 0;\n' > "$tree/title/tests/e_test.cpp"
 printf 'namespace bk {\nTBase Book;\nbool StopRequested = false;\n}\n' > "$tree/plugin/module_state.cpp"
@@ -69,6 +71,7 @@ expect 'page/c.cpp:6: static mutable variable: static int made'
 expect 'page/c.cpp:8: namespace-scope mutable variable: struct Counts {} counts'
 expect 'text/d.cpp:2: namespace-scope mutable variable: const char* kName = ""'
 expect 'text/d.cpp:6: static mutable variable: static std::string cache'
+expect 'text/d.cpp:17: namespace-scope mutable variable: void (*on_stop)() = nullptr'
 expect 'title/tests/e_test.cpp:1: namespace-scope mutable variable: int count_in_test = 0'
-expect '9 mutable global(s) outside plugin/'
+expect '10 mutable global(s) outside plugin/'
 echo "globals check: ok"
