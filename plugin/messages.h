@@ -13,7 +13,9 @@ namespace bk::plugin_text {
 // funcGetInfo's description; %1: the bookstore site's domain.
 inline constexpr std::string_view kDescription = "ISBN検索 %1";
 
-// The run's dialogs
+// The run's dialogs: their caption (the dialog template holds it in UTF-16)
+// and two of their messages.
+inline constexpr std::string_view kDialogCaption = "ISBN検索";
 inline constexpr std::string_view kNoCodes = "検索するISBNを取得できませんでした";
 inline constexpr std::string_view kNotConnected = "インターネットに接続されていません";
 

@@ -49,7 +49,7 @@ std::string Joined(const std::array<std::string, Count>& headings) {
 }
 
 // The words the file holds, in code page 932, converted once.
-struct AnsiTexts {
+struct AnsiWords {
   std::string title;
   std::array<std::string, std::size(kHeaderRows)> header;
   std::array<std::string, kCodeCells> code_headings;
@@ -59,9 +59,9 @@ struct AnsiTexts {
   std::string book_word;
 };
 
-const AnsiTexts& Texts() {
-  static const AnsiTexts texts = [] {
-    AnsiTexts made;
+const AnsiWords& Texts() {
+  static const AnsiWords texts = [] {
+    AnsiWords made;
     made.title = Utf8ToAnsi(kTitleRow);
     for (std::size_t i = 0; i < made.header.size(); ++i) made.header[i] = Utf8ToAnsi(kHeaderRows[i].label);
     for (std::size_t i = 0; i < kCodeCells; ++i) made.code_headings[i] = Utf8ToAnsi(kCodeHeadings[i]);
@@ -197,7 +197,7 @@ class LineProblems {
 enum class Section { kHeader, kCodes, kNames };
 
 void ReadHeaderRow(const LineCells& line, std::size_t number, LogReading& reading, LineProblems& problems) {
-  const AnsiTexts& texts = Texts();
+  const AnsiWords& texts = Texts();
   for (std::size_t i = 0; i < texts.header.size(); ++i) {
     if (line.cells[0] == texts.header[i]) {
       reading.*kHeaderRows[i].value = std::string(line.count > 1 ? line.cells[1] : std::string_view());
@@ -211,7 +211,7 @@ void ReadHeaderRow(const LineCells& line, std::size_t number, LogReading& readin
 // wherever those stand; blank lines are passed over. A row short of cells
 // is told as cut short only when it is the last: the file ended in it.
 void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) {
-  const AnsiTexts& texts = Texts();
+  const AnsiWords& texts = Texts();
   std::deque<std::uint32_t> code_starts, name_starts;
   LineProblems problems;
   Section section = Section::kHeader;

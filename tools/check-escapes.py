@@ -246,7 +246,7 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f'{len(problems)} byte escape(s) without the text they stand for')
+        print(f'{len(problems)} byte escape(s) without a comment that gives the text they read as')
         return 1
     print('escapes: every byte escape that stands for text says so in its comment')
     return 0

@@ -40,6 +40,6 @@ expect 'page/a.cpp:3: the bytes read as "出版社名" in code page 932, but the
 expect 'page/a.cpp:8: the bytes read as "ｺﾐｯｸ" in code page 932, and no comment'
 expect 'page/a.cpp:10: the bytes read as "文庫" in code page 932, and no comment'
 expect 'text/b.cpp:2: the bytes read as "ページあり" in code page 932, but the comment says "ページなし"'
-expect '5 byte escape(s) without the text they stand for'
+expect '5 byte escape(s) without a comment that gives the text they read as'
 [ "$(grep -c ': the bytes read as' <<<"$out")" -eq 5 ] || { echo "more than the planted five:"; echo "$out"; exit 1; }
 echo "escape check: ok"
