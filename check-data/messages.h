@@ -113,6 +113,8 @@ inline const std::string kEmptyKeyword = Utf8ToAnsi("キーワードが空なの
 inline const std::string kBadCategory = Utf8ToAnsi("カテゴリの値「%1」は「1」ではないので、カテゴリは入りません。入れるなら「VORNA1=1」、入れないなら「VORNA1=0」と書いてください。");
 inline const std::string kNoOptionKey = Utf8ToAnsi("VORNA1=・VORNA2=・VORNA3= のどれもないので、この行は読まれません（キーは大文字で、「=」まで続けて書きます）。");
 inline const std::string kOptionsEffect = Utf8ToAnsi("この設定で: タイトルの扱い %1、レーベルのキーワード %2、カテゴリ %3");
+// One keyword in kOptionsEffect's list, which runs them together.
+inline const std::string kListedKeyword = Utf8ToAnsi("「%1」");
 inline const std::string kCategoryOn = Utf8ToAnsi("入れる");
 inline const std::string kCategoryOff = Utf8ToAnsi("入れない");
 

@@ -8,6 +8,7 @@
 #include "check-data/messages.h"
 #include "check-data/saved_encoding.h"
 #include "page/options.h"
+#include "text/fill_places.h"
 #include "text/find.h"
 #include "text/lines.h"
 #include "text/substring.h"
@@ -50,7 +51,7 @@ std::array<std::string, 3> Effect(const Options& options) {
   for (const std::string& line : options.lines) {
     if (!OptionValue(line, kKeywordKey)) continue;
     const std::string keyword = LabelKeyword(line);
-    if (!keyword.empty()) keywords += "\x81u" + Printable(keyword) + "\x81v";  // 「」
+    if (!keyword.empty()) keywords += FillPlaces(kListedKeyword, {Printable(keyword)});
   }
   const std::string& mode = options.title_mode;
   return {IsTitleMode(mode) ? mode : "0", keywords.empty() ? kNone : keywords,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "check-data/messages.h"
+#include "text/fill_places.h"
 #include "text/lead_byte.h"
 
 namespace bk::check {
@@ -89,26 +90,15 @@ namespace {
 
 // FillQuoted's work; values longer than most bytes are cut.
 std::string FillCut(std::string_view pattern, std::initializer_list<std::string_view> values, std::size_t most) {
-  std::string out;
-  out.reserve(pattern.size() + 64);
-  std::size_t done = 0;  // the pattern is copied up to here
-  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-    const char next = pattern[i + 1];
-    if (pattern[i] != '%' || next < '1' || next > '9' || static_cast<std::size_t>(next - '1') >= values.size()) {
-      continue;
-    }
-    out.append(pattern, done, i - done);
-    const std::string_view value = values.begin()[next - '1'];
+  return FillPlacesWith(pattern, values.size(), [&](std::string& out, std::size_t i) {
+    const std::string_view value = values.begin()[i];
     if (value.size() <= most) {
       AppendPrintable(out, value);
     } else {
       AppendPrintable(out, value.substr(0, CharacterStart(value, most)));
       out += kEllipsis;
     }
-    done = ++i + 1;
-  }
-  out.append(pattern, done);
-  return out;
+  });
 }
 
 }  // namespace

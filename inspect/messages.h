@@ -60,6 +60,10 @@ inline constexpr char kPageUnreadable[] = "ページ「%1」が読めません�
 inline constexpr char kNoFile[] = "ファイルがありません";
 inline constexpr char kNoPermission[] = "開く権限がありません";
 inline constexpr char kDataUnreadable[] = "「%1」が読めません（%2）。ファイルが開けるか確かめてください。";
+// Why a page may not be read as the plug-in reads it (%2 of kEncodingWarning);
+// %1: the charset the page declares.
+inline constexpr char kUtf8Page[] = "UTF-8 のテキストです（ブラウザーがこの形で保存することがあります）";
+inline constexpr char kDeclaredCharset[] = "charset=%1 と宣言しています";
 inline constexpr char kEncodingWarning[] =
     "注意: 「%1」は%2。プラグインはページを Shift_JIS（コードページ 932）としてしか読まないので、"
     "以下はプラグインがこのページから読み取るとおりの結果です。";

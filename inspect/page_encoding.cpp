@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "inspect/messages.h"
 #include "text/ascii_case.h"
+#include "text/fill_places.h"
 #include "text/find_byte.h"
 #include "text/utf8.h"
 
@@ -70,9 +72,9 @@ bool IsShiftJisName(const std::string& charset) {
 }  // namespace
 
 std::string EncodingDoubt(std::string_view page) {
-  if (IsJapaneseUtf8(page)) return "UTF-8 のテキストです（ブラウザーがこの形で保存することがあります）";
+  if (IsJapaneseUtf8(page)) return inspect::kUtf8Page;
   const std::string charset = DeclaredCharset(page);
-  if (!charset.empty() && !IsShiftJisName(charset)) return "charset=" + charset + " と宣言しています";
+  if (!charset.empty() && !IsShiftJisName(charset)) return FillPlaces(inspect::kDeclaredCharset, {charset});
   return {};
 }
 

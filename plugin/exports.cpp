@@ -46,6 +46,7 @@ extern "C" void __stdcall funcGetInfo(std::uint32_t /*unused*/, char* entry_name
   }
 }
 
+// Spelled as the host looks the entry point up.
 extern "C" void __stdcall DownlaodFunc(const char* work_dir, const char* result_path, const char* codes) {
   if (g_run_in_progress) {
     Refuse(result_path);

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "plugin/executable_dir.h"
+#include "plugin/messages.h"
+#include "text/ansi_text.h"
+#include "text/fill_places.h"
 
 namespace bk {
 namespace {
 
-// Every service the host exports; the plug-in needs all of them to be there,
-// which is how it tells a host that is too old.
+// Every service the host exports, spelled as the host spells them
+// ("InportFunc"); the plug-in needs all of them to be there, which is how it
+// tells a host that is too old.
 constexpr const char* kServiceNames[] = {
     "InternetConnectFunc", "HTTPDownloadFunc", "HTTPBinaryDownloadFunc", "HTTPFlagDownloadFunc",
     "RefreshFunc",         "ExportFunc",       "InportFunc",             "ISBNChkFunc",
@@ -28,20 +32,14 @@ Binding BindHostServices(HostServices& services) {
   const std::string host_path = ExecutableDirectory() + "kuraloq.exe";
   services.module = LoadLibraryA(host_path.c_str());
   if (services.module == nullptr) {
-    ShowBindingError(host_path + "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B", binding);  // がありません。
+    ShowBindingError(FillPlaces(AnsiText<plugin_text::kHostMissing>(), {host_path}), binding);
     // Goes on with the empty handle, which searches the running executable.
   }
   void* found[sizeof kServiceNames / sizeof kServiceNames[0]] = {};
   for (std::size_t i = 0; i < sizeof kServiceNames / sizeof kServiceNames[0]; ++i) {
     found[i] = reinterpret_cast<void*>(GetProcAddress(services.module, kServiceNames[i]));
     if (found[i] == nullptr) {
-      // 関数がありません。Kuraloq、または、プラグインのバージョンが古い可能性があります。
-      ShowBindingError(
-          "\x8a\xd6\x90\x94\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "BKuraloq\x81"
-          "A\x82\xdc\x82\xbd\x82\xcd\x81" "A\x83v\x83\x89\x83O\x83" "C\x83\x93\x82\xcc\x83o\x81["
-          "\x83W\x83\x87\x83\x93\x82\xaa\x8c\xc3\x82\xa2\x89\xc2\x94\x5c\x90\xab\x82\xaa\x82\xa0"
-          "\x82\xe8\x82\xdc\x82\xb7\x81" "B",
-          binding);
+      ShowBindingError(AnsiText<plugin_text::kServiceMissing>(), binding);
       return binding;
     }
   }

@@ -17,6 +17,7 @@
 #include "record/line_rules.h"
 #include "plugin/message_dialog.h"
 #include "plugin/message_pump.h"
+#include "plugin/messages.h"
 #include "plugin/module_state.h"
 #include "plugin/run_messages.h"
 #include "record/record.h"
@@ -29,19 +30,14 @@
 #include "runlog/kept_pages.h"
 #include "runlog/log_file.h"
 #include "runlog/notes.h"
+#include "text/ansi_text.h"
 #include "text/lines.h"
 
 namespace bk {
 namespace {
 
-// 検索するISBNを取得できませんでした
-constexpr char kNoCodesMessage[] =
-    "\x8c\x9f\x8d\xf5\x82\xb7\x82\xe9ISBN\x82\xf0\x8e\xe6\x93\xbe\x82\xc5\x82\xab\x82\xdc\x82\xb9"
-    "\x82\xf1\x82\xc5\x82\xb5\x82\xbd";
-// インターネットに接続されていません
-constexpr char kNotConnectedMessage[] =
-    "\x83" "C\x83\x93\x83^\x81[\x83l\x83" "b\x83g\x82\xc9\x90\xda\x91\xb1\x82\xb3\x82\xea\x82\xc4\x82"
-    "\xa2\x82\xdc\x82\xb9\x82\xf1";
+using plugin_text::kNoCodes;
+using plugin_text::kNotConnected;
 
 // What a run holds until its end, released whatever way the run ends.
 struct RunResources {
@@ -117,8 +113,10 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
     return CodeOutcome::kNoLine;
   }
   const std::string address = std::string(site::kPageHost) + site::kPagePath + code;
+  // The answer is a one-byte boolean: the rest of the register is whatever
+  // the host left there.
   if ((run.host.InternetConnectFunc(address.c_str()) & 0xFF) == 0) {
-    ShowRunMessage(kNotConnectedMessage, run.wait_window->Handle());
+    ShowRunMessage(AnsiText<kNotConnected>(), run.wait_window->Handle());
     return CodeOutcome::kNotConnected;
   }
   // A failed download leaves no file, so the previous book's page must not be
@@ -130,6 +128,10 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
     return CodeOutcome::kNoLine;
   }
   Book[field::PageUrl] = address;
+  // Fetched twice on purpose: the first fetch only tells whether the site has
+  // a page for the code, and the parser reads the second copy. The host's
+  // services see the same calls in the same order as the plug-in has always
+  // made; what the host does on each call is its own, so none is left out.
   run.host.HTTPDownloadFunc(files.page.c_str(), address.c_str());
   // What the page costs stays with this book: a page too large for memory
   // gets no line, as a page without a title, and the run goes on with the
@@ -143,6 +145,9 @@ CodeOutcome LookUpCode(RunResources& run, const RunFiles& files, std::string& co
       return CodeOutcome::kNoLine;
     }
     page_names = *parsed;
+    // The host's code check is asked twice more, as the host has always been
+    // asked here, and only the second answer is kept; neither changes the
+    // record. The first call is no slip: the host may act on every call.
     CheckCode(run.host, Book[field::Isbn]);
     code = CheckCode(run.host, Book[field::Isbn]);
     ApplyLongLineRule(Book);
@@ -211,8 +216,8 @@ void RunLookup(std::string_view work_dir, std::string_view result_path, const ch
     WriteRunLog(WorkDir, notes.log);
   };
   if (code_list.empty()) {
-    end_log(RunEnd::kFailed, kNoCodesMessage, 0);
-    ShowRunMessage(kNoCodesMessage);
+    end_log(RunEnd::kFailed, AnsiText<kNoCodes>(), 0);
+    ShowRunMessage(AnsiText<kNoCodes>());
     return;
   }
 
@@ -229,7 +234,7 @@ void RunLookup(std::string_view work_dir, std::string_view result_path, const ch
     std::vector<std::string> lines;
     const RunEnd how = LookUpCodes(run, files, code_list, lines, notes);
     WriteResultFile(result_path, lines);
-    end_log(how, how == RunEnd::kNoConnection ? kNotConnectedMessage : "", static_cast<int>(lines.size()));
+    end_log(how, how == RunEnd::kNoConnection ? AnsiText<kNotConnected>() : "", static_cast<int>(lines.size()));
   } catch (...) {
     // The same message the host's caller shows for this error.
     std::string message;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "plugin/messages.h"
+#include "text/utf8.h"
 
 namespace bk {
 namespace {
@@ -20,8 +24,9 @@ class TemplateWriter {
     Word(LOWORD(value));
     Word(HIWORD(value));
   }
-  void Text(const wchar_t* text) {
-    do Word(static_cast<WORD>(*text)); while (*text++ != L'\0');
+  void Text(std::u16string_view text) {
+    for (char16_t c : text) Word(c);
+    Word(0);
   }
   void AlignDword() {
     if (words_.size() % 2 != 0) Word(0);
@@ -29,7 +34,7 @@ class TemplateWriter {
   // One control: style, position and size in dialog units, id, predefined
   // class atom and text.
   void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD class_atom,
-            const wchar_t* text) {
+            std::u16string_view text) {
     AlignDword();
     Dword(style | WS_CHILD | WS_VISIBLE);
     Dword(0);
@@ -108,11 +113,11 @@ void ShowRunMessage(std::string_view text, HWND owner) {
   writer.Word(60);
   writer.Word(0);                     // no menu
   writer.Word(0);                     // standard dialog class
-  writer.Text(L"ISBN\u691c\u7d22");  // caption: ISBN検索
+  writer.Text(Utf8ToWide(plugin_text::kDialogCaption));
   writer.Word(9);
-  writer.Text(L"MS Shell Dlg");
-  writer.Item(SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, kTextId, 0x0082, L"");
-  writer.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 10, 10, IDOK, 0x0080, L"OK");
+  writer.Text(u"MS Shell Dlg");
+  writer.Item(SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, kTextId, 0x0082, u"");
+  writer.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 10, 10, IDOK, 0x0080, u"OK");
   const std::string message(text);
   DialogBoxIndirectParamA(GetModuleHandleA(nullptr), writer.Get(), owner, DialogProc,
                           reinterpret_cast<LPARAM>(message.c_str()));

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plugin/messages.h"
 #include "plugin/product.h"
 #include "record/site.h"
+#include "text/ansi_text.h"
+#include "text/fill_places.h"
 
 namespace bk {
 
 PluginInfo GetPluginInfo() {
   return PluginInfo{
       "DownlaodFunc",
-      std::string("ISBN\x8c\x9f\x8d\xf5 ") + site::kDomain,  // ISBN検索
+      FillPlaces(AnsiText<plugin_text::kDescription>(), {site::kDomain}),
       std::string("Book lookup plug-in - written by ") + product::kAuthors,
       product::kVersion,
       "3",

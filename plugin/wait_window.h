@@ -7,6 +7,9 @@
 namespace bk {
 
 // Control ids, for keyboard handling and for tests that drive the window.
+// The class and control names (TfrmWait, Label3, lblCount, BtnStop) are the
+// wait window's own, kept as its form names them, though they follow none of
+// this code's naming.
 namespace wait_window_id {
 inline constexpr int BtnStop = 101;
 inline constexpr int lblCount = 102;

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "plugin/messages.h"
 #include "plugin/module_state.h"
+#include "text/ansi_text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace bk {
 namespace {
+
+using namespace plugin_text;
 
 constexpr int kClientWidth = 219;
 constexpr int kClientHeight = 98;
@@ -80,23 +84,20 @@ TfrmWait::TfrmWait() {
   const DWORD ex_style = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
   RECT frame = {0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, ex_style);
-  window_ = CreateWindowExA(ex_style, kWaitWindowClass, "\x8c\x9f\x8d\xf5\x92\x86",  // 検索中
+  window_ = CreateWindowExA(ex_style, kWaitWindowClass, AnsiText<kWaitCaption>().c_str(),
                             style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                             nullptr, nullptr, ThisModule(), nullptr);
-  // ＭＳ Ｐゴシック, 12 pixels
+  // 12 pixels high
   font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                      "\x82l\x82r \x82o\x83S\x83V\x83" "b\x83N");
-  // しばらくお待ちください
-  AddControl(window_, "STATIC",
-             "\x82\xb5\x82\xce\x82\xe7\x82\xad\x82\xa8\x91\xd2\x82\xbf\x82\xad\x82\xbe\x82\xb3\x82\xa2",
-             SS_LEFT | SS_NOPREFIX, 20, 7, 180, 14, wait_window_id::Label3, font_);
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, AnsiText<kWaitFont>().c_str());
+  AddControl(window_, "STATIC", AnsiText<kWaitLabel>().c_str(), SS_LEFT | SS_NOPREFIX, 20, 7, 180, 14,
+             wait_window_id::Label3, font_);
   HWND bar = AddControl(window_, PROGRESS_CLASSA, "", 0, 16, 24, 185, 25, wait_window_id::ProgressBar, font_);
   SendMessageA(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
   // Right-aligned, its right edge where the counter's text ends.
   AddControl(window_, "STATIC", "-/-", SS_RIGHT | SS_NOPREFIX, 103, 52, 98, 12, wait_window_id::lblCount,
              font_);
-  AddControl(window_, "BUTTON", "\x92\x86\x8e~(&X)", BS_PUSHBUTTON | WS_TABSTOP, 56, 64, 105, 25,  // 中止(&X)
+  AddControl(window_, "BUTTON", AnsiText<kStopButton>().c_str(), BS_PUSHBUTTON | WS_TABSTOP, 56, 64, 105, 25,
              wait_window_id::BtnStop, font_);
 }
 

@@ -5,6 +5,8 @@
 
 namespace bk {
 
+// The keys as the host's Setting.ini spells them ("PurachaseSet"); the host
+// has one tax key, which serves both tax fields.
 const StatusDefault kStatusDefaults[kStatusDefaultCount] = {
     {field::PurchaseState, "PurachaseSet", "\x8dw\x93\xfc"},  // 購入
     {field::TaxMode, "TaxSet", "0"},

@@ -37,9 +37,9 @@ void EmitEscaped(std::string_view value, Emit emit) {
       replacement = "$$";
       replaced = next - i + 1;
     } else if (c == '"') {
-      replacement = "\x81\x68";
+      replacement = "\x81\x68";  // ” (full-width closing quotation mark)
     } else if (c == ',') {
-      replacement = "\x81\x43";
+      replacement = "\x81\x43";  // ， (full-width comma)
     } else {
       continue;
     }
@@ -62,6 +62,8 @@ bool NeedsQuotes(std::string_view escaped_piece) {
 
 }  // namespace
 
+// The host's layout has two columns that the record has no field for: they
+// are written empty, and every later field moves one column on.
 int FieldOfColumn(int column) {
   if (column == 19 || column == 40) return -1;
   return column < 19 ? column : column < 40 ? column - 1 : column - 2;

@@ -9,8 +9,11 @@
 
 #include "runlog/log_labels.h"
 #include "runlog/log_text.h"
+#include "runlog/messages.h"
 #include "runlog/notes.h"
 #include "runlog/run_log.h"
+#include "text/ansi_text.h"
+#include "text/fill_places.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 
@@ -18,24 +21,7 @@ namespace bk {
 namespace {
 
 using namespace log_labels;
-
-constexpr char kNotALog[] =
-    "このファイルは booklookup の検索ログではありません（1 行目が「booklookup 検索ログ」ではありません）。";
-constexpr char kOtherFormatBefore[] = "このログの形式は ";
-constexpr char kOtherFormatAfter[] =
-    " で、このプログラムが読める形式 1 と違います。読めたところだけを表示します。新しい版のプログラムを使ってください。";
-constexpr char kRowCutAfter[] =
-    "行目は列が足りません（行が途中で切れています）。読めたところだけを表示します。";
-constexpr char kRowShortAfter[] = "行目は列が足りません。足りない列は空として読みました。";
-constexpr char kUnknownRowAfter[] = "行目は読めない行なので、飛ばしました。";
-constexpr char kMoreProblemsBefore[] = "このほかにも、読めない行か列の足りない行が ";
-constexpr char kMoreProblemsAfter[] = " 行あります。";
-constexpr char kCodesMissing[] =
-    "ログが途中で終わっていて、コードの一覧がありません。検索の途中でファイルの書き込みが止まったと考えられます。もう一度検索してください。";
-constexpr char kCodeHeadingsMissing[] =
-    "コードの一覧の見出しの行（「番号」で始まる行）がないので、コードの一覧を読めません。ログを書き直したときに消えたと考えられます。もう一度検索してください。";
-constexpr char kNamesMissing[] =
-    "ログが途中で終わっていて、読みのない名前の一覧がありません。検索の途中でファイルの書き込みが止まったと考えられます。";
+using namespace log_messages;
 
 constexpr std::size_t kCodeCells = std::size(kCodeHeadings);
 constexpr std::size_t kNameCells = std::size(kNameHeadings);
@@ -62,9 +48,8 @@ std::string Joined(const std::array<std::string, Count>& headings) {
   return row;
 }
 
-// The words the file holds and the sentences told after a line's number,
-// in code page 932, converted once.
-struct AnsiTexts {
+// The words the file holds, in code page 932, converted once.
+struct AnsiWords {
   std::string title;
   std::array<std::string, std::size(kHeaderRows)> header;
   std::array<std::string, kCodeCells> code_headings;
@@ -72,14 +57,11 @@ struct AnsiTexts {
   std::string code_heading_row;  // the headings as one line
   std::string name_heading_row;
   std::string book_word;
-  std::string unknown_row;
-  std::string short_row;
-  std::string cut_row;
 };
 
-const AnsiTexts& Texts() {
-  static const AnsiTexts texts = [] {
-    AnsiTexts made;
+const AnsiWords& Texts() {
+  static const AnsiWords texts = [] {
+    AnsiWords made;
     made.title = Utf8ToAnsi(kTitleRow);
     for (std::size_t i = 0; i < made.header.size(); ++i) made.header[i] = Utf8ToAnsi(kHeaderRows[i].label);
     for (std::size_t i = 0; i < kCodeCells; ++i) made.code_headings[i] = Utf8ToAnsi(kCodeHeadings[i]);
@@ -87,9 +69,6 @@ const AnsiTexts& Texts() {
     made.code_heading_row = Joined(made.code_headings);
     made.name_heading_row = Joined(made.name_headings);
     made.book_word = OutcomeWord(Outcome::kBook);
-    made.unknown_row = Utf8ToAnsi(kUnknownRowAfter);
-    made.short_row = Utf8ToAnsi(kRowShortAfter);
-    made.cut_row = Utf8ToAnsi(kRowCutAfter);
     return made;
   }();
   return texts;
@@ -152,8 +131,7 @@ int FormatOf(std::string_view cell) {
 }
 
 std::string OtherFormatProblem(int format) {
-  return Utf8ToAnsi(kOtherFormatBefore + (format == 0 ? std::string("?") : std::to_string(format)) +
-                    kOtherFormatAfter);
+  return FillPlaces(AnsiText<kOtherFormat>(), {format == 0 ? std::string("?") : std::to_string(format)});
 }
 
 // UTF-8 in code page 932, a piece of whole characters at a time. A byte
@@ -195,9 +173,10 @@ void KeepWithinPlaces(std::string& text) {
 // counted, so that a file of junk lines makes a short list.
 class LineProblems {
  public:
-  void Add(std::size_t line, const std::string& after) {
+  // sentence: code page 932, %1 for the line's number.
+  void Add(std::size_t line, const std::string& sentence) {
     if (listed_.size() < kMostListedLineProblems) {
-      listed_.push_back(std::to_string(line) + after);
+      listed_.push_back(FillPlaces(sentence, {std::to_string(line)}));
     } else {
       ++unlisted_;
     }
@@ -206,7 +185,7 @@ class LineProblems {
   void MoveTo(std::vector<std::string>& problems) {
     std::move(listed_.begin(), listed_.end(), std::back_inserter(problems));
     if (unlisted_ > 0) {
-      problems.push_back(Utf8ToAnsi(kMoreProblemsBefore + std::to_string(unlisted_) + kMoreProblemsAfter));
+      problems.push_back(FillPlaces(AnsiText<kMoreProblems>(), {std::to_string(unlisted_)}));
     }
   }
 
@@ -218,21 +197,21 @@ class LineProblems {
 enum class Section { kHeader, kCodes, kNames };
 
 void ReadHeaderRow(const LineCells& line, std::size_t number, LogReading& reading, LineProblems& problems) {
-  const AnsiTexts& texts = Texts();
+  const AnsiWords& texts = Texts();
   for (std::size_t i = 0; i < texts.header.size(); ++i) {
     if (line.cells[0] == texts.header[i]) {
       reading.*kHeaderRows[i].value = std::string(line.count > 1 ? line.cells[1] : std::string_view());
       return;
     }
   }
-  problems.Add(number, texts.unknown_row);
+  problems.Add(number, AnsiText<kUnknownRow>());
 }
 
 // The lines after the title row. Sections start at their heading rows,
 // wherever those stand; blank lines are passed over. A row short of cells
 // is told as cut short only when it is the last: the file ended in it.
 void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) {
-  const AnsiTexts& texts = Texts();
+  const AnsiWords& texts = Texts();
   std::deque<std::uint32_t> code_starts, name_starts;
   LineProblems problems;
   Section section = Section::kHeader;
@@ -242,7 +221,7 @@ void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) 
   lines.Next();
   for (std::size_t number = 2; const std::optional<std::string_view> line = lines.Next(); ++number) {
     if (IsBlank(*line)) continue;
-    if (short_row > 0) problems.Add(short_row, texts.short_row);
+    if (short_row > 0) problems.Add(short_row, AnsiText<kRowShort>());
     short_row = 0;
     const LineCells cells = FirstCells<kCodeCells>(*line);
     if (StartsWithHeadings(cells, texts.code_headings)) {
@@ -261,10 +240,10 @@ void ReadSections(std::shared_ptr<const std::string> text, LogReading& reading) 
       if (cells.count < (codes ? kCodeCells : kNameCells)) short_row = number;
     }
   }
-  if (short_row > 0) problems.Add(short_row, texts.cut_row);
+  if (short_row > 0) problems.Add(short_row, AnsiText<kRowCut>());
   problems.MoveTo(reading.problems);
-  if (!codes_seen) reading.problems.push_back(Utf8ToAnsi(names_seen ? kCodeHeadingsMissing : kCodesMissing));
-  if (codes_seen && !names_seen) reading.problems.push_back(Utf8ToAnsi(kNamesMissing));
+  if (!codes_seen) reading.problems.push_back(names_seen ? AnsiText<kCodeHeadingsMissing>() : AnsiText<kCodesMissing>());
+  if (codes_seen && !names_seen) reading.problems.push_back(AnsiText<kNamesMissing>());
   reading.codes = LoggedRows<LoggedCode>(text, std::move(code_starts));
   reading.names = LoggedRows<LoggedName>(std::move(text), std::move(name_starts));
 }
@@ -293,7 +272,7 @@ LogReading ReadRunLogText(std::string text) {
   const Cells<2> title = FirstCells<2>(unmarked);
   const bool utf8 = marked || title.cells[0] == kTitleRow;
   if (title.cells[0] != (utf8 ? std::string_view(kTitleRow) : std::string_view(Texts().title))) {
-    reading.problems.push_back(Utf8ToAnsi(kNotALog));
+    reading.problems.push_back(AnsiText<kNotALog>());
     return reading;
   }
   reading.format = FormatOf(title.cells[1]);

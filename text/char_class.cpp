@@ -13,11 +13,10 @@ bool IsLetterOrHyphenByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
 }
 
-// 一 二 三 四 五 六 七 八 九 十 百 壱 弐 参 拾
 constexpr std::array<std::string_view, 15> kKanjiNumerals = {
-    "\x88\xea", "\x93\xf1", "\x8e\x4f", "\x8e\x6c", "\x8c\xdc",
-    "\x98\x5a", "\x8e\xb5", "\x94\xaa", "\x8b\xe3", "\x8f\x5c",
-    "\x95\x53", "\x88\xeb", "\x93\xf3", "\x8e\x51", "\x8f\x45"};
+    "\x88\xea", "\x93\xf1", "\x8e\x4f", "\x8e\x6c", "\x8c\xdc",  // 一 二 三 四 五
+    "\x98\x5a", "\x8e\xb5", "\x94\xaa", "\x8b\xe3", "\x8f\x5c",  // 六 七 八 九 十
+    "\x95\x53", "\x88\xeb", "\x93\xf3", "\x8e\x51", "\x8f\x45"};  // 百 壱 弐 参 拾
 // 上 中 下
 constexpr std::array<std::string_view, 3> kVolumeParts = {"\x8f\xe3", "\x92\x86", "\x89\xba"};
 

@@ -3,6 +3,7 @@
 // sentence as it is shown.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,5 +18,25 @@ namespace bk {
 // 932 character.
 std::string FillPlaces(std::string_view sentence, std::initializer_list<std::string_view> values);
 std::string FillPlaces(std::string_view sentence, const std::vector<std::string>& values);
+
+// The same places, for a caller that writes each value its own way:
+// append(out, i) appends the value of %(i+1) to out, for i below count.
+template <typename Append>
+std::string FillPlacesWith(std::string_view sentence, std::size_t count, Append append) {
+  std::string out;
+  out.reserve(sentence.size() + 32);
+  std::size_t done = 0;  // the sentence is copied up to here
+  for (std::size_t i = 0; i + 1 < sentence.size(); ++i) {
+    const char digit = sentence[i + 1];
+    if (sentence[i] != '%' || digit < '1' || digit > '9') continue;
+    const auto index = static_cast<std::size_t>(digit - '1');
+    if (index >= count) continue;
+    out.append(sentence, done, i - done);
+    append(out, index);
+    done = ++i + 1;
+  }
+  out.append(sentence, done);
+  return out;
+}
 
 }  // namespace bk

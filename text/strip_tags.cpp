@@ -10,8 +10,8 @@ namespace {
 // markers while the tags are removed.
 constexpr std::string_view kCommentOpen = "<!--";
 constexpr std::string_view kCommentClose = "-->";
-constexpr std::string_view kMaskedOpen = "\x81\x83!--";
-constexpr std::string_view kMaskedClose = "--\x81\x84";
+constexpr std::string_view kMaskedOpen = "\x81\x83!--";  // ＜!--
+constexpr std::string_view kMaskedClose = "--\x81\x84";  // --＞
 
 // Each ">" ends a piece: the piece keeps what stands before its first "<" and
 // loses the rest, and a piece without "<" is lost whole. What follows the

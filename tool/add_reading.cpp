@@ -6,12 +6,14 @@
 #include "contributors/author_dictionary.h"
 #include "contributors/dictionary_file.h"
 #include "platform/files.h"
+#include "text/fill_places.h"
 #include "text/find.h"
 #include "text/find_byte.h"
 #include "text/lead_byte.h"
 #include "text/lines.h"
 #include "text/utf8.h"
 #include "tool/system_reason.h"
+#include "tool/window_texts.h"
 
 namespace bk::tool {
 namespace {
@@ -19,35 +21,7 @@ namespace {
 constexpr std::string_view kBackupStem = "AuthDB.dat.bak";
 constexpr std::string_view kTerminator = "|\r\n";
 
-constexpr char kOtherEncoding[] =
-    "AuthDB.dat は Shift_JIS（ANSI）ではない文字コードで保存されているので、行を足せません。"
-    "メモ帳で開き、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存し直してから、もう一度押してください。";
-constexpr char kPartlyOtherEncoding[] =
-    "AuthDB.dat は少なくとも一部が UTF-8 で保存されていて、UTF-8 として読めない部分もある"
-    "（別の文字コードの行が混ざっているか、文字の途中で切れている）ので、行を足せません。"
-    "「データファイル」のタブで直し方を確かめて直してから、もう一度押してください。";
-constexpr char kZeroByte[] =
-    "AuthDB.dat の途中に 0 のバイトがあり、その後ろに足した行は読まれないので、行を足せません。"
-    "「データファイル」のタブでその行を確かめて直してください。";
-constexpr char kLineBefore[] = "AuthDB.dat の ";
-constexpr char kCapturedAfter[] =
-    "行目に、この名前に当たる「|キー|」がすでにあり、そちらが先に当たるので、行を足しても使われません。"
-    "「データファイル」のタブでその行を確かめて直してください。";
-constexpr char kRenamedAfter[] =
-    "行目で、この名前は別のキーの行の名前として書かれていて、その行の読みが空です。検索はその行のキーで探すので、"
-    "行を足しても使われません。メモ帳でその行の読みの列（名前の後の「|」と「|」の間）に読みを書いてください。";
-constexpr char kUnclosedAfter[] =
-    "行目が「||」で終わっていないので、足す行がその行の続きとして読まれ、その行の名前の結果が変わってしまいます。"
-    "メモ帳でその行の終わりに「||」を足して保存してから、もう一度押してください。";
-constexpr char kEmptyKeyForm[] = "この名前はキーの形にすると空になるので、辞書のどの行も当たりません。";
-constexpr char kEmptyReading[] = "読みを入力してください。";
-constexpr char kBrokenColumns[] = "名前や読みに「|」や改行があると辞書の列が崩れるので、使えません。";
-constexpr char kNotWhole[] =
-    "名前や読みに、2 バイトの文字の片方だけのバイトがあります。その後ろの「|」が読めなくなるので、使えません。";
-constexpr char kUnreadable[] = "AuthDB.dat を読めません（";
-constexpr char kNoBackup[] = " に控えを作れなかったので、行を足していません（";
-constexpr char kNotWritten[] = "AuthDB.dat に書き込めませんでした（";
-constexpr char kReasonEnd[] = "）。";
+using namespace texts;
 
 bool IsTrailByte(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC); }
 
@@ -135,20 +109,22 @@ std::size_t UnclosedLine(std::string_view text) {
   return found;
 }
 
-ReadingLine Refused(std::string_view sentence) { return {Utf8ToAnsi(sentence), {}}; }
+// A sentence of window_texts.h filled with its values (UTF-8) and given in
+// code page 932.
+std::string Refusal(std::string_view sentence, std::initializer_list<std::string_view> values = {}) {
+  return Utf8ToAnsi(FillPlaces(sentence, values));
+}
 
-ReadingLine RefusedAtLine(std::size_t line, std::string_view after) {
-  return Refused(kLineBefore + std::to_string(line) + std::string(after));
+ReadingLine Refused(std::string_view sentence) { return {Refusal(sentence), {}}; }
+
+ReadingLine RefusedAtLine(std::size_t line, std::string_view sentence) {
+  return {Refusal(sentence, {std::to_string(line)}), {}};
 }
 
 AddedReading NotAdded(std::string refusal) {
   AddedReading added;
   added.refusal = std::move(refusal);
   return added;
-}
-
-std::string WithReason(std::string_view before, std::string_view reason) {
-  return Utf8ToAnsi(std::string(before) + JapaneseReasonOf(reason) + kReasonEnd);
 }
 
 }  // namespace
@@ -159,30 +135,31 @@ std::string ReadingLineText(std::string_view key_form, std::string_view name, st
 
 ReadingLine PlanReadingLine(std::optional<std::string_view> dictionary, std::string_view key_form,
                             std::string_view name, std::string_view reading) {
-  if (reading.empty()) return Refused(kEmptyReading);
+  if (reading.empty()) return Refused(kCannotAddEmptyReading);
   for (std::string_view text : {name, key_form, reading}) {
     if (const TextFault fault = FaultOf(text); fault != TextFault::kNone) {
-      return Refused(fault == TextFault::kNotWhole ? kNotWhole : kBrokenColumns);
+      return Refused(fault == TextFault::kNotWhole ? kCannotAddNotWhole : kCannotAddBrokenColumns);
     }
   }
-  if (key_form.empty()) return Refused(kEmptyKeyForm);
+  if (key_form.empty()) return Refused(kCannotAddEmptyKeyForm);
   const std::string_view bytes = dictionary.value_or("");
   const check::SavedEncoding saved = check::EncodingOf(bytes);
   if (saved.encoding != check::Encoding::kCodePage932) {
     // Saved again as ANSI, a file that is only in part UTF-8 would lose the
     // characters of its other part: the check tells how to keep them.
-    return Refused(saved.stray_at == std::string_view::npos ? kOtherEncoding : kPartlyOtherEncoding);
+    return Refused(saved.stray_at == std::string_view::npos ? kCannotAddOtherEncoding
+                                                           : kCannotAddPartlyOtherEncoding);
   }
-  if (FindByte(bytes, '\0') != std::string_view::npos) return Refused(kZeroByte);
+  if (FindByte(bytes, '\0') != std::string_view::npos) return Refused(kCannotAddZeroByte);
   // The lookup searches the lines as it joins them and stops at the first
   // place of the key: any place before the new line wins over it.
   const std::string text = JoinDictionaryLines(std::string(bytes));
   const std::string key = "|" + std::string(key_form) + "|";
   if (const std::size_t found = FindBytes(key, text); found > 0) {
-    return RefusedAtLine(LineNumberAt(text, found - 1), kCapturedAfter);
+    return RefusedAtLine(LineNumberAt(text, found - 1), kCannotAddCaptured);
   }
-  if (const std::size_t line = RenamingLine(text, key_form, name); line > 0) return RefusedAtLine(line, kRenamedAfter);
-  if (const std::size_t line = UnclosedLine(text); line > 0) return RefusedAtLine(line, kUnclosedAfter);
+  if (const std::size_t line = RenamingLine(text, key_form, name); line > 0) return RefusedAtLine(line, kCannotAddRenamed);
+  if (const std::size_t line = UnclosedLine(text); line > 0) return RefusedAtLine(line, kCannotAddUnclosed);
   const std::string ending = LineEndingOf(bytes);
   ReadingLine plan;
   if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') plan.addition = ending;
@@ -206,7 +183,7 @@ AddedReading AddReading(std::string_view work_dir, std::string_view key_form, st
   try {
     if (platform::FileExists(path)) bytes = platform::ReadWholeFile(path);
   } catch (const platform::FileError& e) {
-    return NotAdded(WithReason(kUnreadable, e.reason()));
+    return NotAdded(Refusal(kCannotAddUnreadable, {JapaneseReasonOf(e.reason())}));
   }
   const ReadingLine plan =
       PlanReadingLine(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt, key_form, name, reading);
@@ -218,7 +195,7 @@ AddedReading AddReading(std::string_view work_dir, std::string_view key_form, st
     added.backup = backed_up ? std::string(earlier_backup) : FreeBackupName(work_dir);
     if (!backed_up) {
       const std::string reason = platform::CopyFileToNew(path, folder + added.backup);
-      if (!reason.empty()) return NotAdded(WithReason(added.backup + kNoBackup, reason));
+      if (!reason.empty()) return NotAdded(Refusal(kCannotAddNoBackup, {added.backup, JapaneseReasonOf(reason)}));
     }
   }
   try {
@@ -227,7 +204,7 @@ AddedReading AddReading(std::string_view work_dir, std::string_view key_form, st
     // file's own.
     platform::WriteFileAtomically(path, bytes.value_or("") + plan.addition);
   } catch (const platform::FileError& e) {
-    return NotAdded(WithReason(kNotWritten, e.reason()));
+    return NotAdded(Refusal(kCannotAddNotWritten, {JapaneseReasonOf(e.reason())}));
   }
   try {
     added.next = check::StoredAuthorFor(work_dir, key_form);

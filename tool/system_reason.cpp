@@ -2,30 +2,11 @@
 
 #include <cstdlib>
 
+#include "text/fill_places.h"
+#include "tool/window_texts.h"
+
 namespace bk::tool {
 namespace {
-
-struct Reason {
-  unsigned long code;
-  const char* sentence;
-};
-
-constexpr Reason kReasons[] = {
-    {2, "ファイルが見つかりません。"},
-    {3, "フォルダーが見つかりません。"},
-    {5, "アクセスが拒否されました。このファイルやフォルダーを読み書きする権限がありません。"},
-    {15, "ドライブが見つかりません。"},
-    {19, "ディスクが書き込み禁止になっています。"},
-    {21, "ドライブの準備ができていません。"},
-    {32, "ほかのプログラムがこのファイルを使っています。そのプログラムを閉じてから、もう一度試してください。"},
-    {33, "ほかのプログラムがファイルの一部をロックしています。そのプログラムを閉じてから、もう一度試してください。"},
-    {53, "ネットワークのパスが見つかりません。"},
-    {80, "同じ名前のファイルがすでにあります。"},
-    {112, "ディスクの空き容量が足りません。"},
-    {123, "ファイル名やフォルダー名に使えない文字が入っています。"},
-    {206, "ファイル名やパスが長すぎます。"},
-    {267, "フォルダーの名前が正しくありません。"},
-};
 
 constexpr std::string_view kPlatformPrefix = "Windows error ";
 
@@ -41,11 +22,11 @@ constexpr RuntimeText kRuntimeTexts[] = {
 }  // namespace
 
 std::string JapaneseSystemReason(unsigned long code) {
-  std::string sentence = "エラーが起きました。";
-  for (const Reason& reason : kReasons) {
+  std::string_view sentence = texts::kOtherSystemError;
+  for (const texts::SystemReason& reason : texts::kSystemReasons) {
     if (reason.code == code) sentence = reason.sentence;
   }
-  return sentence + "（Windows のエラー " + std::to_string(code) + "）";
+  return FillPlaces(texts::kWithWindowsError, {sentence, std::to_string(code)});
 }
 
 std::string JapaneseReasonOf(std::string_view reason) {

@@ -72,6 +72,23 @@ inline constexpr std::string_view kAddedUnchecked = "AuthDB.dat に「%1」を�
 inline constexpr std::string_view kBackupKept = "この画面で足す前のファイルは %1 に控えてあります。";
 inline constexpr std::string_view kFileCreated = "AuthDB.dat がなかったので、新しく作りました。";
 
+// 前回の検索: why a reading is not added (add_reading.cpp, which gives them in
+// code page 932). %1: a line number, the backup's file name or the system's
+// reason; %2: the system's reason.
+inline constexpr std::string_view kCannotAddOtherEncoding = "AuthDB.dat は Shift_JIS（ANSI）ではない文字コードで保存されているので、行を足せません。メモ帳で開き、「名前を付けて保存」で「エンコード」に「ANSI」を選んで保存し直してから、もう一度押してください。";
+inline constexpr std::string_view kCannotAddPartlyOtherEncoding = "AuthDB.dat は少なくとも一部が UTF-8 で保存されていて、UTF-8 として読めない部分もある（別の文字コードの行が混ざっているか、文字の途中で切れている）ので、行を足せません。「データファイル」のタブで直し方を確かめて直してから、もう一度押してください。";
+inline constexpr std::string_view kCannotAddZeroByte = "AuthDB.dat の途中に 0 のバイトがあり、その後ろに足した行は読まれないので、行を足せません。「データファイル」のタブでその行を確かめて直してください。";
+inline constexpr std::string_view kCannotAddCaptured = "AuthDB.dat の %1行目に、この名前に当たる「|キー|」がすでにあり、そちらが先に当たるので、行を足しても使われません。「データファイル」のタブでその行を確かめて直してください。";
+inline constexpr std::string_view kCannotAddRenamed = "AuthDB.dat の %1行目で、この名前は別のキーの行の名前として書かれていて、その行の読みが空です。検索はその行のキーで探すので、行を足しても使われません。メモ帳でその行の読みの列（名前の後の「|」と「|」の間）に読みを書いてください。";
+inline constexpr std::string_view kCannotAddUnclosed = "AuthDB.dat の %1行目が「||」で終わっていないので、足す行がその行の続きとして読まれ、その行の名前の結果が変わってしまいます。メモ帳でその行の終わりに「||」を足して保存してから、もう一度押してください。";
+inline constexpr std::string_view kCannotAddEmptyKeyForm = "この名前はキーの形にすると空になるので、辞書のどの行も当たりません。";
+inline constexpr std::string_view kCannotAddEmptyReading = "読みを入力してください。";
+inline constexpr std::string_view kCannotAddBrokenColumns = "名前や読みに「|」や改行があると辞書の列が崩れるので、使えません。";
+inline constexpr std::string_view kCannotAddNotWhole = "名前や読みに、2 バイトの文字の片方だけのバイトがあります。その後ろの「|」が読めなくなるので、使えません。";
+inline constexpr std::string_view kCannotAddUnreadable = "AuthDB.dat を読めません（%1）。";
+inline constexpr std::string_view kCannotAddNoBackup = "%1 に控えを作れなかったので、行を足していません（%2）。";
+inline constexpr std::string_view kCannotAddNotWritten = "AuthDB.dat に書き込めませんでした（%1）。";
+
 // データファイル
 inline constexpr ColumnText kFindingsColumns[] = {{"ファイル", 14}, {"行", 6}, {"種類", 6}, {"内容", 120}};
 inline constexpr std::string_view kQuestionKinds[] = {"名前（--author）", "出版社とレーベル（--label）", "コード（--publisher）"};
@@ -116,5 +133,30 @@ inline constexpr std::string_view kListFileName = "一覧.txt";
 inline constexpr FileKind kListFiles[] = {{"テキスト ファイル (*.txt)", "*.txt"}};
 inline constexpr std::string_view kListSaved = "一覧を「%1」に保存しました。";
 inline constexpr std::string_view kListNotSaved = "一覧を保存できませんでした。%1";
+
+// Why a file or folder could not be used, by Windows error code
+// (system_reason.cpp); %1: the sentence, %2: the code.
+struct SystemReason {
+  unsigned long code;
+  std::string_view sentence;
+};
+inline constexpr SystemReason kSystemReasons[] = {
+    {2, "ファイルが見つかりません。"},
+    {3, "フォルダーが見つかりません。"},
+    {5, "アクセスが拒否されました。このファイルやフォルダーを読み書きする権限がありません。"},
+    {15, "ドライブが見つかりません。"},
+    {19, "ディスクが書き込み禁止になっています。"},
+    {21, "ドライブの準備ができていません。"},
+    {32, "ほかのプログラムがこのファイルを使っています。そのプログラムを閉じてから、もう一度試してください。"},
+    {33, "ほかのプログラムがファイルの一部をロックしています。そのプログラムを閉じてから、もう一度試してください。"},
+    {53, "ネットワークのパスが見つかりません。"},
+    {80, "同じ名前のファイルがすでにあります。"},
+    {112, "ディスクの空き容量が足りません。"},
+    {123, "ファイル名やフォルダー名に使えない文字が入っています。"},
+    {206, "ファイル名やパスが長すぎます。"},
+    {267, "フォルダーの名前が正しくありません。"},
+};
+inline constexpr std::string_view kOtherSystemError = "エラーが起きました。";
+inline constexpr std::string_view kWithWindowsError = "%1（Windows のエラー %2）";
 
 }  // namespace bk::tool::texts
