@@ -32,8 +32,9 @@ import os
 import re
 import sys
 
+from source_checks import run, sources
+
 NOT_PRODUCT = {'bench', 'fuzz', 'testsupport', 'tools', 'build', 'docs', 'samples', 'sample-site', 'cmake'}
-SOURCE = re.compile(r'\.(c|cc|cpp|h|hpp|in|inc)$')
 SIMPLE_ESCAPES = {'n': 0x0A, 't': 0x09, 'r': 0x0D, 'v': 0x0B, 'f': 0x0C, 'a': 0x07, 'b': 0x08,
                   '\\': 0x5C, '"': 0x22, "'": 0x27, '?': 0x3F}
 HEX = set('0123456789abcdefABCDEF')
@@ -228,28 +229,16 @@ def check_file(path, rel):
 def check(root):
     problems = []
     for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if top.startswith('.') or top in NOT_PRODUCT or not os.path.isdir(path):
+        if top.startswith('.') or top in NOT_PRODUCT:
             continue
-        for dirpath, dirnames, filenames in os.walk(path):
-            dirnames[:] = sorted(d for d in dirnames if d not in ('tests', 'corpus'))
-            for name in sorted(filenames):
-                if SOURCE.search(name):
-                    full = os.path.join(dirpath, name)
-                    problems.extend(check_file(full, os.path.relpath(full, root)))
+        for full, rel in sources(root, top, skipped=('tests', 'corpus')):
+            problems.extend(check_file(full, rel))
     return problems
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    problems = check(os.path.abspath(root))
-    for p in problems:
-        print(p)
-    if problems:
-        print(f'{len(problems)} byte escape(s) without a comment that gives the text they read as')
-        return 1
-    print('escapes: every byte escape that stands for text says so in its comment')
-    return 0
+    return run(check, 'byte escape(s) without a comment that gives the text they read as',
+               'escapes: every byte escape that stands for text says so in its comment')
 
 
 if __name__ == '__main__':

@@ -26,13 +26,13 @@ scope for a function declaration; none of these holds state here.
 
 Prints each offending file:line and exits 1; exits 0 when all is in order.
 """
-import os
 import re
 import sys
 
+from source_checks import run, sources
+
 CHECKED = ('platform', 'text', 'record', 'title', 'contributors', 'page', 'book', 'runlog',
            'inspect', 'check-data', 'tool')
-SOURCE = re.compile(r'\.(c|cc|cpp|h|hpp|inc)$')
 TYPE_HEAD = re.compile(r'^(?:template\s*<.*>\s*)?(?:class|struct|union|enum)\b')
 NAMESPACE_HEAD = re.compile(r'^(?:inline\s+)?namespace\b|^extern\s*"C"\s*$')
 SKIPPED_START = re.compile(r'^(?:using|typedef|template|namespace|static_assert|friend|return|'
@@ -234,32 +234,15 @@ def problems_in(text):
 def check(root):
     problems = []
     for top in CHECKED:
-        path = os.path.join(root, top)
-        if not os.path.isdir(path):
-            continue
-        for dirpath, dirnames, filenames in os.walk(path):
-            dirnames[:] = sorted(d for d in dirnames if d != 'corpus')
-            for name in sorted(filenames):
-                if not SOURCE.search(name):
-                    continue
-                full = os.path.join(dirpath, name)
-                rel = os.path.relpath(full, root)
-                with open(full, encoding='latin-1') as f:
-                    for line, what in problems_in(f.read()):
-                        problems.append(f'{rel}:{line}: {what}')
+        for full, rel in sources(root, top):
+            with open(full, encoding='latin-1') as f:
+                for line, what in problems_in(f.read()):
+                    problems.append(f'{rel}:{line}: {what}')
     return problems
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    problems = check(os.path.abspath(root))
-    for p in problems:
-        print(p)
-    if problems:
-        print(f'{len(problems)} mutable global(s) outside plugin/')
-        return 1
-    print('globals: no mutable state outside plugin/')
-    return 0
+    return run(check, 'mutable global(s) outside plugin/', 'globals: no mutable state outside plugin/')
 
 
 if __name__ == '__main__':

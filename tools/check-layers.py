@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+from source_checks import run, sources
+
 RANK = {'platform': 0, 'text': 1, 'record': 2, 'title': 3, 'contributors': 3,
         'page': 4, 'book': 5, 'runlog': 5, 'plugin': 6, 'inspect': 6, 'check-data': 6,
         'tool': 7}
@@ -23,7 +25,6 @@ HOST_MAY_USE = {'platform', 'text', 'record', 'host'}
 # Not product layers: they may use every layer.
 TOOLING = {'bench', 'fuzz', 'testsupport'}
 WINDOWS_ALLOWED = {'platform', 'plugin', 'host', 'testsupport', 'tool'}
-SOURCE = re.compile(r'\.(c|cc|cpp|h|hpp|in|inc)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 
 
@@ -48,50 +49,41 @@ def windows_allowed(src_dir, rel):
     return src_dir in WINDOWS_ALLOWED or name.endswith('_win32.cpp')
 
 
+def include_problems(root, top, full, rel):
+    problems = []
+    in_tests = '/tests/' in '/' + rel
+    with open(full, encoding='latin-1') as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            included = m.group(1)
+            if included.lower() == 'windows.h':
+                if not windows_allowed(top, rel):
+                    problems.append(f'{rel}:{number}: includes <windows.h> outside the Windows boundary')
+                continue
+            if '/' not in included:
+                continue
+            target = included.split('/', 1)[0]
+            if not os.path.isdir(os.path.join(root, target)) and target not in RANK:
+                continue  # a system or library header
+            if not allowed(top, in_tests, target):
+                problems.append(f'{rel}:{number}: {top}/ must not include "{included}" (it points up the layers)')
+    return problems
+
+
 def check(root):
     problems = []
     for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if top.startswith('.') or top == 'build' or not os.path.isdir(path):
+        if top.startswith('.') or top == 'build':
             continue
-        for dirpath, dirnames, filenames in os.walk(path):
-            dirnames[:] = sorted(d for d in dirnames if d != 'corpus')
-            for name in sorted(filenames):
-                if not SOURCE.search(name):
-                    continue
-                full = os.path.join(dirpath, name)
-                rel = os.path.relpath(full, root)
-                in_tests = '/tests/' in '/' + rel
-                with open(full, encoding='latin-1') as f:
-                    for number, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        included = m.group(1)
-                        if included.lower() == 'windows.h':
-                            if not windows_allowed(top, rel):
-                                problems.append(f'{rel}:{number}: includes <windows.h> outside the Windows boundary')
-                            continue
-                        if '/' not in included:
-                            continue
-                        target = included.split('/', 1)[0]
-                        if not os.path.isdir(os.path.join(root, target)) and target not in RANK:
-                            continue  # a system or library header
-                        if not allowed(top, in_tests, target):
-                            problems.append(f'{rel}:{number}: {top}/ must not include "{included}" (it points up the layers)')
+        for full, rel in sources(root, top):
+            problems.extend(include_problems(root, top, full, rel))
     return problems
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    problems = check(os.path.abspath(root))
-    for p in problems:
-        print(p)
-    if problems:
-        print(f'{len(problems)} include(s) out of layer order')
-        return 1
-    print('layers: every include points down')
-    return 0
+    return run(check, 'include(s) out of layer order', 'layers: every include points down')
 
 
 if __name__ == '__main__':
