@@ -4,6 +4,7 @@
 # comment, or a comment that no longer says what the bytes read as.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/tools/tests/planted_tree.sh"
 python3 "$root/tools/check-escapes.py" "$root"
 
 tree=$(mktemp -d); trap 'rm -rf "$tree"' EXIT
@@ -30,11 +31,7 @@ constexpr char kJoinedLines[] = "\x83y\x81["
 const char* Quote(char c) { return c == '"' ? "\x81\x68" : ""; }  // ”
 CPP
 printf 'constexpr std::string_view kData = "\\x8f\\x91\\x96\\xbc";\n' > "$tree/page/tests/c_test.cpp"
-set +e
-out=$(python3 "$root/tools/check-escapes.py" "$tree"); status=$?
-set -e
-expect() { grep -qF "$1" <<<"$out" || { echo "missing: $1"; echo "$out"; exit 1; }; }
-[ "$status" -eq 1 ] || { echo "exit status $status, want 1"; echo "$out"; exit 1; }
+check_planted "$root/tools/check-escapes.py" "$tree"
 expect 'page/a.cpp:2: the bytes read as "書名" in code page 932, and no comment'
 expect 'page/a.cpp:3: the bytes read as "出版社名" in code page 932, but the comment says "出版年月"'
 expect 'page/a.cpp:8: the bytes read as "ｺﾐｯｸ" in code page 932, and no comment'

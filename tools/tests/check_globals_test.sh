@@ -4,6 +4,7 @@
 # constants, types, functions and locals that it must let pass.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/tools/tests/planted_tree.sh"
 python3 "$root/tools/check-globals.py" "$root"
 
 tree=$(mktemp -d); trap 'rm -rf "$tree"' EXIT
@@ -58,11 +59,7 @@ void (*on_stop)() = nullptr;
 SRC
 printf 'int count_in_test = 0;\n' > "$tree/title/tests/e_test.cpp"
 printf 'namespace bk {\nTBase Book;\nbool StopRequested = false;\n}\n' > "$tree/plugin/module_state.cpp"
-set +e
-out=$(python3 "$root/tools/check-globals.py" "$tree"); status=$?
-set -e
-expect() { grep -qF "$1" <<<"$out" || { echo "missing: $1"; echo "$out"; exit 1; }; }
-[ "$status" -eq 1 ] || { echo "exit status $status, want 1"; echo "$out"; exit 1; }
+check_planted "$root/tools/check-globals.py" "$tree"
 expect 'record/a.h:4: namespace-scope mutable variable: extern TBase Book'
 expect 'contributors/b.cpp:3: namespace-scope mutable variable: DictionaryText Held'
 expect 'page/c.cpp:1: namespace-scope mutable variable: static bool stop_requested = false'

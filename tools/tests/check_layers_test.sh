@@ -3,6 +3,7 @@
 # on a small tree where an include points up or <windows.h> leaks out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/tools/tests/planted_tree.sh"
 python3 "$root/tools/check-layers.py" "$root"
 
 tree=$(mktemp -d); trap 'rm -rf "$tree"' EXIT
@@ -13,11 +14,7 @@ printf '#include "page/parse.h"\n' > "$tree/host/c.cpp"
 printf '#include "contributors/x.h"\n' > "$tree/title/d.cpp"
 printf '#include <windows.h>\n#include "page/p.h"\n' > "$tree/plugin/ok_win32.cpp"
 mkdir -p "$tree/contributors"
-set +e
-out=$(python3 "$root/tools/check-layers.py" "$tree"); status=$?
-set -e
-expect() { grep -qF "$1" <<<"$out" || { echo "missing: $1"; echo "$out"; exit 1; }; }
-[ "$status" -eq 1 ] || { echo "exit status $status, want 1"; exit 1; }
+check_planted "$root/tools/check-layers.py" "$tree"
 expect 'page/a.cpp:2: page/ must not include "plugin/record.h"'
 expect 'text/b.cpp:3: includes <windows.h> outside the Windows boundary'
 expect 'host/c.cpp:1: host/ must not include "page/parse.h"'
