@@ -72,7 +72,7 @@ run_windows() {
       echo "test.sh: the Windows tests run under Wine on this machine"
       tools/wine-tests.sh ;;
     vm)
-      echo "test.sh: the Windows tests run under Wine in an emulated machine (tools/vm-run.sh), since $reason: about 15 minutes on a quiet machine, two or three times that on a busy one; time limits times $scale"
+      echo "test.sh: the Windows tests run under Wine in an emulated machine (tools/vm-run.sh), since $reason: 12 to 22 minutes on a quiet machine, two or three times that on a busy one; time limits times $scale"
       tools/vm-run.sh tools/wine-tests.sh || status=$?
       if [ "$status" -eq 77 ]; then
         echo "test.sh: the emulated machine that runs the Windows tests here did not start (above: why). tools/install-vm.sh installs what it needs."
